@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace Kovra::Engine {
+
+/// A picture in memory as image files hold it: RGBA bytes, straight alpha, top row first.
+struct Bitmap {
+    int Width = 0;
+    int Height = 0;
+    std::vector<std::uint8_t> Pixels;
+
+    static Bitmap Filled(int width, int height, Color color);
+
+    /// From the top left.
+    Color At(int x, int y) const;
+};
+
+}  // namespace Kovra::Engine
