@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Kovra::Engine {
+
+class ComponentTypes;
+
+void RegisterEngineComponents(ComponentTypes& types);
+
+}  // namespace Kovra::Engine

@@ -1,0 +1,54 @@
+#include "engine/Host.h"
+
+#include "engine/Components.h"
+#include "engine/core/ComponentTypes.h"
+#include "engine/core/Task.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/services/Files.h"
+#include "engine/services/Resources.h"
+#include "engine/services/Screen.h"
+
+namespace Kovra::Engine {
+
+namespace {
+
+Settings::Table ReadSettings(Settings::Table overrides) {
+    if (Resources::Exists("settings")) {
+        overrides.merge(Settings::ReadFile(Resources::FilePath("settings")));
+    }
+    return overrides;
+}
+
+}  // namespace
+
+/// Each service may use those above it, and goes before them.
+struct Host::Services {
+    const HostOptions Options;
+    Backend Devices;
+    Engine::Resources Resources{Options.ContentFolders};
+    Engine::Settings Settings{ReadSettings(Options.SettingOverrides)};
+    Engine::Files Files{Options.DataFolder};
+    Engine::Screen Screen{Options.ScreenWidth, Options.ScreenHeight};
+    Engine::Time Time{};
+    TaskPool Tasks{};
+    ComponentTypes Types{};
+    Engine::World World{};
+};
+
+Host::Host(const HostOptions& options, Backend backend)
+    : _services(new Services{options, std::move(backend)}) {
+    RegisterEngineComponents(_services->Types);
+}
+
+Host::~Host() {
+    _services->World.Clear();
+}
+
+void Host::RunFrame(float elapsed) {
+    _services->Time.Advance(elapsed);
+    _services->World.Update();
+    _services->World.EndFrame();
+}
+
+}  // namespace Kovra::Engine

@@ -1,0 +1,9 @@
+#include "engine/backend/Backend.h"
+
+namespace Kovra::Engine {
+
+Backend MakeNullBackend() {
+    return {};
+}
+
+}  // namespace Kovra::Engine

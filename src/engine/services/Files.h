@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Service.h"
+
+namespace Kovra::Engine {
+
+/// The player's files. Bytes travel as `std::string`; failures throw an `Error` with the path.
+class Files : public Service<Files> {
+public:
+    /// Creates the folder if it can; one that can't be written only makes writes fail.
+    explicit Files(std::filesystem::path dataFolder);
+
+    /// Both the persistent and the application data folder.
+    static const std::filesystem::path& DataFolder() { return Get()._dataFolder; }
+
+    static bool Exists(const std::filesystem::path& path);
+    static std::string Read(const std::filesystem::path& path);
+    /// Writes beside the file, flushes and renames over it, so that a crash or a full disk leaves
+    /// the old content whole. The folder must exist.
+    static void Write(const std::filesystem::path& path, std::string_view bytes);
+
+private:
+    std::filesystem::path _dataFolder;
+};
+
+}  // namespace Kovra::Engine

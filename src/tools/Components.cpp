@@ -1,0 +1,9 @@
+#include "engine/core/ComponentTypes.h"
+
+namespace Kovra {
+
+void RegisterToolsComponents([[maybe_unused]] ComponentTypes& types) {
+    // One line for each type.
+}
+
+}  // namespace Kovra
