@@ -8,6 +8,9 @@
 
 namespace Kovra::Engine {
 
+/// The triangles of a quad whose corners are listed row by row.
+inline constexpr std::array QuadIndices{0, 1, 2, 2, 1, 3};
+
 /// All that the shapes of one draw call have in common.
 struct DrawState {
     Engine::Texture* Texture = nullptr;

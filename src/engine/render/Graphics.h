@@ -9,6 +9,7 @@
 
 namespace Kovra::Engine {
 
+class ImageEffect;
 class Renderer;
 class Shader;
 
@@ -51,6 +52,7 @@ private:
     struct SortedRenderer {
         Renderer* Target;
         Matrix4 LocalToWorld;
+        float Depth;
     };
 
     struct DebugLine {
@@ -66,13 +68,12 @@ private:
     };
 
     void SortRenderers();
-    void ClearScreen();
     void RenderCamera(Camera& camera);
     void RenderWithEffects(Camera& camera, PixelRect area);
-    void DrawView(const Camera* camera, const Matrix4& worldToPixels, RenderTexture* target,
-                  PixelRect area);
+    /// Draws what the camera, or the overlay, shows on the current target.
+    void DrawView(const Camera* camera, const Matrix4& worldToPixels, PixelRect area);
     void AddDebugLines(const Matrix4& worldToPixels);
-    void DrawImage(DrawState state, RenderTexture* target, PixelRect area);
+    void DrawImage(DrawState state, PixelRect area);
     /// Null is the screen. Returns all of the target.
     PixelRect SetTarget(RenderTexture* target);
     void Submit(const Batcher& batcher);
@@ -86,6 +87,7 @@ private:
     Batcher _image;
     std::vector<std::uint32_t> _indices;
     std::vector<Camera*> _cameras;
+    std::vector<ImageEffect*> _effects;
     std::vector<SortedRenderer> _renderers;
     std::vector<DebugLine> _debugLines;
     std::vector<PooledTexture> _pool;

@@ -28,6 +28,7 @@ struct PixelRect {
     /// Rounds each edge.
     static PixelRect Nearest(Rect area);
     PixelRect Intersection(PixelRect other) const;
+    Rect ToRect() const { return Rect::FromCorners(Vector2(x, y), Vector2(x + width, y + height)); }
     bool IsEmpty() const { return width <= 0 || height <= 0; }
 
     friend bool operator==(PixelRect, PixelRect) = default;

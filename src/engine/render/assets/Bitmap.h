@@ -17,6 +17,12 @@ struct Bitmap {
 
     /// From the top left.
     Color At(int x, int y) const;
+    Bitmap Cropped(int left, int top, int width, int height) const;
+
+    /// To and from the form that a device holds: premultiplied, bottom row first.
+    std::vector<std::uint8_t> ToDevicePixels() const;
+    static Bitmap FromDevicePixels(int width, int height, std::vector<std::uint8_t> pixels);
+    bool IsOpaque() const;
 };
 
 }  // namespace Kovra::Engine

@@ -21,7 +21,6 @@ public:
     /// Frees the storage; the next use finds the texture transparent.
     void Release() { _handle.Reset(); }
 
-    Bitmap ToBitmap() override;
     GraphicsDevice::Id DeviceId() override;
 
 private:

@@ -16,6 +16,7 @@ public:
         friend bool operator==(Borders, Borders) = default;
     };
 
+    /// The packed sprite at `path`, or all of the PNG there.
     static std::shared_ptr<Sprite> Load(std::string_view path);
 
     /// The whole texture.

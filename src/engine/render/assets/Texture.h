@@ -1,7 +1,7 @@
 #pragma once
 
+#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,10 +14,12 @@ namespace Kovra::Engine {
 /// uploaded only when it is first drawn.
 class Texture {
 public:
-    /// The PNG at `path`, or the whole texture of the sprite there.
+    /// The PNG at `path`, or the picture of the sprite there, cut out of its atlas.
     static std::shared_ptr<Texture> Load(std::string_view path);
 
     explicit Texture(Bitmap bitmap);
+    /// `source` is asked for the pixels whenever they are needed.
+    Texture(int width, int height, std::function<Bitmap()> source);
     virtual ~Texture() = default;
 
     Engine::Sampling Sampling;
@@ -26,8 +28,8 @@ public:
     int Height() const { return _height; }
     Vector2 Size() const { return Vector2(_width, _height); }
 
-    virtual Bitmap ToBitmap();
-    std::string EncodeToPng();
+    Bitmap ToBitmap() const { return _source(); }
+    std::string EncodeToPng() const;
 
     /// Uploads whatever the device doesn't have yet.
     virtual GraphicsDevice::Id DeviceId();
@@ -35,17 +37,13 @@ public:
     bool IsOpaque() const { return _isOpaque; }
 
 protected:
-    Texture(int width, int height) : _width(width), _height(height) {}
-
     DeviceHandle _handle;
 
 private:
     int _width;
     int _height;
     bool _isOpaque = false;
-    /// One of the two is the source of the pixels.
-    std::string _path;
-    std::optional<Bitmap> _bitmap;
+    std::function<Bitmap()> _source;
 };
 
 }  // namespace Kovra::Engine

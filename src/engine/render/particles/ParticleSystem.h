@@ -62,6 +62,9 @@ private:
         float Phase = 0;
         Engine::Color Tint;
         std::size_t SpriteIndex = 0;
+
+        /// From -1 to 1, out of step with the other particles.
+        float Wave(float cyclesPerSecond) const;
     };
 
     template <class Action>
@@ -77,7 +80,7 @@ private:
     Vector2 RandomPlace();
     float Random(Vector2 range);
     Engine::Color TintOf(const Particle& particle) const;
-    void DrawParticle(DrawList& list, const Particle& particle) const;
+    void DrawParticle(DrawList& list, const Particle& particle, float scale) const;
 
     std::minstd_rand _random;
     std::vector<Particle> _particles;

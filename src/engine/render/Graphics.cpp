@@ -1,0 +1,261 @@
+#include "engine/render/Graphics.h"
+
+#include <tuple>
+
+#include <glm/ext/matrix_transform.hpp>
+
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ImageEffect.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/assets/Material.h"
+#include "engine/render/assets/RenderTexture.h"
+#include "engine/render/assets/Shader.h"
+#include "engine/render/renderers/Ribbon.h"
+#include "engine/services/Screen.h"
+
+namespace Kovra::Engine {
+
+namespace {
+
+enum BuiltInPass { PicturePass, TextPass, PlainPass };
+
+constexpr std::string_view BuiltInSource = R"(
+#pass
+void main() { result = texture(_MainTex, uv) * tint; }
+#pass
+void main() {
+    vec2 coverage = clamp(texture(_MainTex, uv).r * extra.x - extra.yz, 0.0, 1.0);
+    result = tint * (coverage.x - coverage.y);
+}
+#pass
+void main() { result = tint; }
+)";
+
+constexpr Color Transparent{0, 0, 0, 0};
+constexpr int PoolPatienceFrames = 120;
+constexpr float DebugLinePixels = 2;
+
+Color Premultiplied(Color color) {
+    return color * Color{color.a, color.a, color.a, 1};
+}
+
+/// Runs a component's part in drawing as its other hooks are run: the frame goes on.
+template <class Action>
+bool Guarded(const Component& component, Action action) {
+    try {
+        action();
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error("{}: {}", component.Object().Path(), error.what());
+        return false;
+    }
+}
+
+}  // namespace
+
+Graphics::Graphics(std::shared_ptr<GraphicsDevice> device)
+    : DrawsEveryFrame(device->HasPixels()),
+      _device(std::move(device)),
+      _white(std::make_unique<Texture>(Bitmap::Filled(1, 1, {}))),
+      _builtIn(std::make_unique<Shader>("built in", BuiltInSource)) {}
+
+Graphics::~Graphics() = default;
+
+void Graphics::RunFrame() {
+    if (DrawsEveryFrame) Render();
+    std::erase_if(_debugLines, [](const DebugLine& line) { return line.EndTime <= Time::Now(); });
+    for (PooledTexture& pooled : _pool) ++pooled.IdleFrames;
+    std::erase_if(_pool, [](const auto& pooled) { return pooled.IdleFrames > PoolPatienceFrames; });
+}
+
+void Graphics::Render() {
+    _drawCallCount = 0;
+    SortRenderers();
+    _cameras = Camera::All();
+    std::ranges::sort(_cameras, {}, [](const Camera* camera) {
+        return std::pair(camera->Order, camera->CreationOrder());
+    });
+
+    _device->Clear(SetTarget(nullptr), {0, 0, 0, 1});
+    for (Camera* camera : _cameras) Guarded(*camera, [&] { RenderCamera(*camera); });
+    DrawView(nullptr, Matrix4(1), SetTarget(nullptr));
+}
+
+Bitmap Graphics::CaptureScreen() {
+    return CaptureScreen({0, 0, Screen::Width(), Screen::Height()});
+}
+
+Bitmap Graphics::CaptureScreen(PixelRect area) {
+    if (Device()->HasPixels()) Get().Render();
+    return Get().Read(nullptr, area);
+}
+
+Bitmap Graphics::ReadPixels(RenderTexture& texture) {
+    return Get().Read(&texture, {0, 0, texture.Width(), texture.Height()});
+}
+
+void Graphics::Blit(Texture& source, RenderTexture& destination, const Material* material,
+                    int pass) {
+    DrawState state{.Texture = &source, .Blend = BlendMode::Replace};
+    if (material && material->Shader) {
+        state.Material = material;
+        state.Pass = pass;
+        state.Blend = material->Shader->Blend(pass).value_or(state.Blend);
+    }
+    Get().DrawImage(state, Get().SetTarget(&destination));
+}
+
+std::shared_ptr<RenderTexture> Graphics::Temporary(int width, int height) {
+    const Vector2 size(std::max(width, 1), std::max(height, 1));
+    std::vector<PooledTexture>& pool = Get()._pool;
+    for (PooledTexture& pooled : pool) {
+        if (pooled.Texture.use_count() > 1 || pooled.Texture->Size() != size) continue;
+        pooled.IdleFrames = 0;
+        pooled.Texture->Sampling = {};
+        return pooled.Texture;
+    }
+    pool.push_back({std::make_shared<RenderTexture>(width, height)});
+    return pool.back().Texture;
+}
+
+void Graphics::DrawDebugLine(Vector3 from, Vector3 to, Color color, float duration) {
+    if (Get().ShowsDebugLines)
+        Get()._debugLines.push_back({from, to, color, Time::Now() + duration});
+}
+
+void Graphics::SortRenderers() {
+    _renderers.clear();
+    for (Renderer* renderer : Renderer::All()) {
+        if (!renderer->IsActiveAndEnabled()) continue;
+        const Matrix4 localToWorld = renderer->Object().WorldMatrix();
+        const float depth = localToWorld[3].z;
+        _renderers.push_back({renderer, localToWorld, std::isnan(depth) ? 0 : depth});
+    }
+    std::ranges::sort(_renderers, {}, [](const SortedRenderer& entry) {
+        return std::tuple(entry.Target->SortingOrder, -entry.Depth, entry.Target->CreationOrder());
+    });
+}
+
+void Graphics::RenderCamera(Camera& camera) {
+    if (camera.DepthTarget && !camera.TargetTexture) return;
+    const PixelRect area =
+        PixelRect::Nearest(camera.PixelArea()).Intersection(SetTarget(camera.TargetTexture.get()));
+    if (area.IsEmpty()) return;
+
+    _effects.clear();
+    for (const auto& component : camera.Object().Components()) {
+        auto* effect = dynamic_cast<ImageEffect*>(component.get());
+        if (effect && effect->IsActiveAndEnabled()) _effects.push_back(effect);
+    }
+    if (!_effects.empty()) return RenderWithEffects(camera, area);
+    if (camera.Clears) _device->Clear(area, Premultiplied(camera.Background));
+    DrawView(&camera, camera.WorldToScreenMatrix(), area);
+}
+
+void Graphics::RenderWithEffects(Camera& camera, PixelRect area) {
+    std::shared_ptr<RenderTexture> image = Temporary(area.width, area.height);
+    const PixelRect whole = SetTarget(image.get());
+    _device->Clear(whole, camera.Clears ? Premultiplied(camera.Background) : Transparent);
+    const Matrix4 toCorner = glm::translate(Matrix4(1), Vector3(-area.x, -area.y, 0));
+    DrawView(&camera, toCorner * camera.WorldToScreenMatrix(), whole);
+
+    for (ImageEffect* effect : _effects) {
+        const std::shared_ptr<RenderTexture> next = Temporary(area.width, area.height);
+        if (Guarded(*effect, [&] { effect->OnRenderImage(*image, *next); })) image = next;
+    }
+    SetTarget(camera.TargetTexture.get());
+    DrawImage(
+        {.Texture = image.get(), .Blend = camera.Clears ? BlendMode::Replace : BlendMode::Alpha},
+        area);
+}
+
+void Graphics::DrawView(const Camera* camera, const Matrix4& worldToPixels, PixelRect area) {
+    _list.Begin(worldToPixels, area);
+    for (const SortedRenderer& entry : _renderers) {
+        if (!entry.Target->IsSeenBy(camera)) continue;
+        _list.SetTransform(entry.LocalToWorld);
+        Guarded(*entry.Target, [&] { entry.Target->Draw(_list); });
+    }
+    if (camera && camera->SeesLayer(0) && !_debugLines.empty()) AddDebugLines(worldToPixels);
+    Submit(_list.Batches());
+}
+
+void Graphics::AddDebugLines(const Matrix4& worldToPixels) {
+    const float width = DebugLinePixels / glm::length(Vector2(worldToPixels[0]));
+    _list.SetTransform(Matrix4(1));
+    Ribbon ribbon;
+    for (const DebugLine& line : _debugLines) {
+        ribbon.Clear();
+        ribbon.Add(line.From, width, line.Tint);
+        ribbon.Add(line.To, width, line.Tint);
+        ribbon.Draw(_list, false, nullptr, {});
+    }
+}
+
+void Graphics::DrawImage(DrawState state, PixelRect area) {
+    std::array<DeviceVertex, 4> quad;
+    for (int i = 0; i < 4; ++i) {
+        const Vector2 uv(i % 2, i / 2);
+        quad[i] = {area.ToRect().Min() + uv * area.ToRect().Size(), uv, {255, 255, 255, 255}};
+    }
+    state.Clip = area;
+    _image.Begin(area);
+    _image.Add(state, quad, QuadIndices);
+    Submit(_image);
+}
+
+PixelRect Graphics::SetTarget(RenderTexture* target) {
+    const glm::ivec2 size = target ? target->Size() : Screen::Size();
+    _device->SetTarget(target ? target->DeviceId() : 0, size.x, size.y);
+    return {0, 0, size.x, size.y};
+}
+
+void Graphics::Submit(const Batcher& batcher) {
+    _indices.clear();
+    for (const Batcher::Batch& batch : batcher.Batches()) {
+        _indices.insert(_indices.end(), batch.Indices.begin(), batch.Indices.end());
+    }
+    if (_indices.empty()) return;
+    _device->SetGeometry(batcher.Vertices(), _indices);
+    int first = 0;
+    for (const Batcher::Batch& batch : batcher.Batches()) {
+        const auto count = static_cast<int>(batch.Indices.size());
+        if (UseState(batch.State)) {
+            _device->DrawTriangles(first, count, batch.State.Clip);
+            ++_drawCallCount;
+        }
+        first += count;
+    }
+}
+
+bool Graphics::UseState(const DrawState& state) {
+    const BuiltInPass builtInPass = state.IsText    ? TextPass
+                                    : state.Texture ? PicturePass
+                                                    : PlainPass;
+    const auto program = state.Material ? state.Material->Shader->Program(state.Pass)
+                                        : _builtIn->Program(builtInPass);
+    if (!program) return false;
+    _device->UseProgram(*program, state.Blend);
+    Texture& texture = state.Texture ? *state.Texture : *_white;
+    if (state.Material) {
+        state.Material->Apply(*_device, *_white);
+        _device->SetVector("_TexelSize", Vector4(1.0f / texture.Size(), 0, 0));
+        _device->SetVector("_Time", Vector4(static_cast<float>(Time::Now())));
+    }
+    _device->SetTexture(Material::MainTexture, texture.DeviceId(), texture.Sampling);
+    return true;
+}
+
+Bitmap Graphics::Read(RenderTexture* target, PixelRect area) {
+    if (area.IsEmpty()) throw Error("Can't capture {} x {} pixels", area.width, area.height);
+    std::vector<std::uint8_t> pixels(std::size_t{4} * area.width * area.height);
+    SetTarget(target);
+    _device->ReadPixels(area, pixels);
+    if (!target) {
+        for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = 255;
+    }
+    return Bitmap::FromDevicePixels(area.width, area.height, std::move(pixels));
+}
+
+}  // namespace Kovra::Engine
