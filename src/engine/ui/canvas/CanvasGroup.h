@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace Kovra::Engine {
+
+/// Fades its object and everything below it as one, and can take touches away from them.
+class CanvasGroup : public Component {
+public:
+    float Alpha = 1;
+    /// Off, the controls still stop a touch but don't answer it.
+    bool Interactable = true;
+    /// Off, touches go through.
+    bool BlocksRaycasts = true;
+
+    void Describe(Fields& fields) override;
+};
+
+}  // namespace Kovra::Engine
