@@ -1,11 +1,15 @@
 #include "engine/Components.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/TimelineDirector.h"
 #include "engine/core/ComponentTypes.h"
 
 namespace Kovra::Engine {
 
-void RegisterEngineComponents([[maybe_unused]] ComponentTypes& types) {
+void RegisterEngineComponents(ComponentTypes& types) {
     // Animation
+    types.Add<Animator>();
+    types.Add<TimelineDirector>();
 
     // Drawing
 

@@ -29,6 +29,8 @@ public:
 
     /// The object that carries this component; known from `Awake` on.
     SceneObject& Object() const { return *_object; }
+    /// The object's path and this component's type, for messages.
+    std::string Path() const;
 
     /// A disabled component is woken, but neither started nor updated. Its routines go on.
     bool IsEnabled() const { return _isEnabled; }

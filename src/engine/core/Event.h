@@ -26,8 +26,9 @@ struct MethodCall {
 };
 
 namespace Detail {
-/// Runs a callback and logs what it throws.
-void RunListener(const std::function<void()>& listener);
+std::string PathOf(const Referable* target);
+/// Runs a callback while its owner lives, and logs what it throws.
+void RunListener(Ref<const Referable> owner, const std::function<void()>& listener);
 }  // namespace Detail
 
 /// Something that happens, with those who want to hear of it: first the calls wired up in
@@ -51,7 +52,7 @@ public:
         // Copies, because a listener may add or remove others.
         for (const MethodCall& call : std::vector(Calls)) call.Invoke(ToArgument(args...));
         for (const Listener& entry : std::vector(_listeners)) {
-            if (entry.Owner) Detail::RunListener([&] { entry.Callback(args...); });
+            Detail::RunListener(entry.Owner, [&] { entry.Callback(args...); });
         }
     }
 

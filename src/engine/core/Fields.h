@@ -42,7 +42,8 @@ public:
     template <class T>
     void operator()(std::string_view name, T& value);
 
-    /// Lists a method, with no argument or one, for events and animations to call.
+    /// Lists a method, with no argument or one, for events and animations to call. An
+    /// argument that is a `Ref` is given as a path from the callee.
     template <class Self, class Owner, class Result>
     void Method(std::string_view name, Self* self, Result (Owner::*method)()) {
         if (WantsMethod(name)) TakeMethod([=](const Argument&) { (self->*method)(); });
@@ -75,7 +76,7 @@ T& At(void* address) {
     return *static_cast<T*>(address);
 }
 
-void ReadArgument(const Argument& argument, Value parameter);
+void ReadArgument(const Argument& argument, Value parameter, Referable* callee);
 
 }  // namespace Detail
 
@@ -95,7 +96,7 @@ void Fields::Method(std::string_view name, Self* self, Result (Owner::*method)(P
     TakeMethod([=](const Argument& argument) {
         using Plain = std::remove_cvref_t<Parameter>;
         std::conditional_t<std::is_same_v<Plain, std::string_view>, std::string, Plain> value{};
-        Detail::ReadArgument(argument, ValueOf(value));
+        Detail::ReadArgument(argument, ValueOf(value), self);
         (self->*method)(value);
     });
 }
@@ -148,7 +149,8 @@ constexpr ValueKind KindOf() {
 
 template <class T>
 constexpr ValueType Assignable(ValueKind kind) {
-    return {.Kind = kind, .Assign = [](void* to, void* from) { At<T>(to) = At<T>(from); }};
+    return {.Kind = kind, .Assign = [](void* to, void* from) { At<T>(to) = At<T>(from); },
+ .Clone = [](void* self) -> std::shared_ptr<void> { return std::make_shared<T>(At<T>(self)); }};
 }
 
 template <class T>
@@ -156,13 +158,14 @@ struct ValueTraits {
     static constexpr ValueType Make() {
         if constexpr (KindOf<T>() != ValueKind::Record) {
             return Assignable<T>(KindOf<T>());
-        } else if constexpr (std::is_enum_v<T>) {
-            ValueType type = ValueTraits<std::underlying_type_t<T>>::Make();
-            type.Enumerators = &Enumerators<T>;
+        } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
+            ValueType type = Assignable<T>(std::is_unsigned_v<T> ? ValueKind::Unsigned : ValueKind::Signed);
+            type.Size = sizeof(T);
+            if constexpr (std::is_enum_v<T>) {
+                if (std::is_unsigned_v<std::underlying_type_t<T>>) type.Kind = ValueKind::Unsigned;
+                type.Enumerators = &Enumerators<T>;
+            }
             return type;
-        } else if constexpr (std::is_integral_v<T>) {
-            return {.Kind = std::is_signed_v<T> ? ValueKind::Signed : ValueKind::Unsigned,
-                    .Size = sizeof(T)};
         } else {
             static_assert(Record<T>, "This type can't be a field: give it a Describe(Fields&)");
             return {.Kind = ValueKind::Record,

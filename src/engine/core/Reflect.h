@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -54,6 +55,9 @@ template <class T>
 constexpr std::string_view TypeName() {
     return Detail::Unqualified(QualifiedTypeName<T>());
 }
+
+/// The same for a type that is known only at run time.
+std::string TypeNameOf(const std::type_info& type);
 
 /// The enumerators of `E` from -1 to 64, in order of their numbers.
 template <class E>

@@ -28,6 +28,7 @@ namespace Detail {
 /// Where a chain of nested routines stands, and what it waits for.
 struct RoutineWait {
     std::coroutine_handle<> Innermost;
+    bool IsWaiting = false;
     std::int64_t NotBeforeFrame = 0;
     double NotBeforeTime = 0;
     bool IsAtEndOfFrame = false;

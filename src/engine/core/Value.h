@@ -60,6 +60,7 @@ struct ValueType {
     std::size_t Size = 0;
     std::span<const Enumerator> (*Enumerators)() = nullptr;
     void (*Assign)(void* to, void* from) = nullptr;
+    std::shared_ptr<void> (*Clone)(void* self) = nullptr;
     void (*Describe)(void* self, Fields& fields) = nullptr;
     /// Optional and shared values are lists of no element or one.
     std::size_t (*Count)(void* self) = nullptr;
@@ -75,10 +76,17 @@ struct ValueType {
     std::vector<MethodCall>* (*Calls)(void* self) = nullptr;
 };
 
+/// The floats that a float, vector, colour or rectangle consists of; empty for anything else.
+std::span<float> Channels(Value value);
+/// Their one-letter or short names, in the same order.
+std::span<const std::string_view> ChannelNames(ValueKind kind);
+
 void ForEachField(Value record, const std::function<void(std::string_view, Value)>& visit);
 std::optional<Value> FindField(Value record, std::string_view name);
 /// The method that an object or a component lists under `name`; empty when there is none.
 std::function<void(const Argument&)> FindMethod(Referable& target, std::string_view name);
+/// The object, or else the first of its components, that lists the method; null when none does.
+Referable* FindMethodOwner(SceneObject& object, std::string_view name);
 
 /// Copies between two values of one type. `mapTarget`, if given, redirects references.
 void CopyValue(Value to, Value from, const std::function<Referable*(Referable*)>& mapTarget = {});
@@ -86,9 +94,10 @@ void CopyValue(Value to, Value from, const std::function<Referable*(Referable*)>
 std::string WriteValue(Value value);
 /// Reads a stored record, leniently.
 void ReadRecordText(std::string_view text, Value record);
-/// Reads content, strictly: an unknown field is an error. References and events are followed
-/// from `origin`.
-void ReadContent(const Json& json, Value value, SceneObject* origin = nullptr);
+/// Reads content, strictly: an unknown field is an error, unless it is one of the `otherKeys`
+/// that the caller reads itself. References and events are followed from `origin`.
+void ReadContent(const Json& json, Value value, SceneObject* origin = nullptr,
+                 std::initializer_list<std::string_view> otherKeys = {});
 /// `ReadContent` from the resource at `path`.
 void ReadAssetFile(std::string_view path, Value asset);
 

@@ -101,18 +101,20 @@ private:
     void RunPendingLoad();
     void StartPending();
     void RunHook(void (Component::*hook)());
+    void SortComponents();
     void UnloadScenes();
     void DestroyPending();
     void Retire(Component& component);
+    void Retire(SceneObject& object);
 
     std::list<Scene> _scenes;
     std::list<PendingLoad> _pendingLoads;
-    /// In creation order; null where one has been destroyed since the list was last compacted.
-    std::vector<Ref<Component>> _components;
+    /// Those that have woken, in creation order once sorted.
+    std::vector<Component*> _components;
+    bool _isSorted = true;
     std::vector<Ref<Component>> _unstarted;
     std::vector<Ref<SceneObject>> _doomedObjects;
     std::vector<Ref<Component>> _doomedComponents;
-    std::uint64_t _createdCount = 0;
     RoutineScheduler _routines;
 };
 

@@ -17,6 +17,9 @@ public:
     /// Both the persistent and the application data folder.
     static const std::filesystem::path& DataFolder() { return Get()._dataFolder; }
 
+    /// Where the running program lies, with its content beside it.
+    static std::filesystem::path ExecutableFolder();
+
     static bool Exists(const std::filesystem::path& path);
     static std::string Read(const std::filesystem::path& path);
     /// Writes beside the file, flushes and renames over it, so that a crash or a full disk leaves
