@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/TimelineDirector.h"
 #include "engine/core/ComponentTypes.h"
+#include "engine/services/audio/AudioSource.h"
 
 namespace Kovra::Engine {
 
@@ -16,6 +17,7 @@ void RegisterEngineComponents(ComponentTypes& types) {
     // UI and picking
 
     // Services
+    types.Add<AudioSource>();
 }
 
 }  // namespace Kovra::Engine

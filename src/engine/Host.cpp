@@ -8,6 +8,7 @@
 #include "engine/services/Files.h"
 #include "engine/services/Resources.h"
 #include "engine/services/Screen.h"
+#include "engine/services/Touches.h"
 
 namespace Kovra::Engine {
 
@@ -31,6 +32,7 @@ struct Host::Services {
     Engine::Files Files{Options.DataFolder};
     Engine::Screen Screen{Options.ScreenWidth, Options.ScreenHeight};
     Engine::Time Time{};
+    Engine::Touches Touches{};
     TaskPool Tasks{};
     ComponentTypes Types{};
     Engine::World World{};
@@ -45,8 +47,16 @@ Host::~Host() {
     _services->World.Clear();
 }
 
+void Host::SetInBackground(bool isInBackground) {
+    if (isInBackground) Touches::CancelAll();
+    _services->Devices.Audio->SetPaused(isInBackground);
+    _services->World.SetApplicationPaused(isInBackground);
+}
+
 void Host::RunFrame(float elapsed) {
     _services->Time.Advance(elapsed);
+    _services->Devices.Audio->Advance(elapsed);
+    _services->Touches.BeginFrame();
     _services->World.Update();
     _services->World.EndFrame();
 }

@@ -25,6 +25,9 @@ public:
     Host(const HostOptions& options, Backend backend);
     ~Host();
 
+    /// The application leaves (true) or returns.
+    void SetInBackground(bool isInBackground);
+
     /// Runs one frame, `elapsed` seconds after the last.
     void RunFrame(float elapsed);
 

@@ -2,14 +2,22 @@
 
 #include <memory>
 
-#include "engine/core/Fwd.h"
+#include "engine/services/Platform.h"
+#include "engine/services/audio/AudioDevice.h"
 
 namespace Kovra::Engine {
 
-/// The devices that a host runs on, each behind its own small interface.
-struct Backend {};
+/// The devices that a host runs on, each behind its own small interface. There is one
+/// backend at a time.
+struct Backend {
+    std::unique_ptr<AudioDevice> Audio;
+    std::unique_ptr<Platform> System;
+};
 
 /// No window, no pixels and no sound.
 Backend MakeNullBackend();
+
+/// The desktop's devices, for an open `SdlWindow`. Without a sound device it is silent.
+Backend MakeSdlBackend();
 
 }  // namespace Kovra::Engine

@@ -1,9 +1,14 @@
 #include "engine/backend/Backend.h"
+#include "engine/backend/null/NullAudioDevice.h"
+#include "engine/backend/null/NullPlatform.h"
 
 namespace Kovra::Engine {
 
 Backend MakeNullBackend() {
-    return {};
+    Backend backend;
+    backend.Audio = std::make_unique<NullAudioDevice>();
+    backend.System = std::make_unique<NullPlatform>();
+    return backend;
 }
 
 }  // namespace Kovra::Engine

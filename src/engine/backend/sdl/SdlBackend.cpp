@@ -1,0 +1,16 @@
+#include "engine/backend/Backend.h"
+#include "engine/backend/null/NullAudioDevice.h"
+#include "engine/backend/sdl/SdlAudioDevice.h"
+#include "engine/backend/sdl/SdlPlatform.h"
+
+namespace Kovra::Engine {
+
+Backend MakeSdlBackend() {
+    Backend backend;
+    backend.Audio = SdlAudioDevice::Open();
+    if (!backend.Audio) backend.Audio = std::make_unique<NullAudioDevice>();
+    backend.System = std::make_unique<SdlPlatform>();
+    return backend;
+}
+
+}  // namespace Kovra::Engine

@@ -1,0 +1,30 @@
+#include "engine/services/audio/AudioClip.h"
+
+#define OV_EXCLUDE_STATIC_CALLBACKS
+#include <vorbis/vorbisfile.h>
+
+#include "engine/services/Resources.h"
+
+namespace Kovra::Engine {
+
+AudioClip::AudioClip(std::string path, std::filesystem::path file)
+    : _path(std::move(path)), _file(std::move(file)) {}
+
+std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
+    const std::filesystem::path& file = Resources::FilePath(path);
+    if (file.extension() != ".ogg") throw Error("{} is not a sound", path);
+    return std::make_shared<AudioClip>(std::string(path), file);
+}
+
+float AudioClip::Length() const {
+    if (!_length) {
+        constexpr int AllStreams = -1;
+        OggVorbis_File ogg;
+        if (ov_fopen(_file.c_str(), &ogg) != 0) throw Error("Can't read {} as Ogg Vorbis", _path);
+        _length = static_cast<float>(ov_time_total(&ogg, AllStreams));
+        ov_clear(&ogg);
+    }
+    return *_length;
+}
+
+}  // namespace Kovra::Engine
