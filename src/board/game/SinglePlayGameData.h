@@ -1,0 +1,42 @@
+#pragma once
+
+#include "board/game/BaseGameData.h"
+#include "foundation/stages/SinglePlayStageData.h"
+
+namespace Kovra {
+
+class EnemyDataManager;
+class GimmickDataManager;
+struct UserPlayLogData;
+
+/// The record of a single-play game.
+class SinglePlayGameData : public BaseGameData {
+public:
+    /// A stage in the scene packet wins over `stage`. Throws for a faulty stage.
+    explicit SinglePlayGameData(std::shared_ptr<SinglePlayStageData> stage = nullptr,
+                                std::uint64_t gameSeed = 0, std::optional<RandomSeeds> seeds = {});
+    ~SinglePlayGameData() override;
+
+    int GetOzonCount() const override { return FieldDataController.OzonCount(); }
+    float GetStagePlayTime() const override { return StageData->PlayTime; }
+    int GetFieldSizeCount() const override { return Field().ValidTileCount(); }
+    int GetGameClearOzonCount() const override { return StageData->GameClearOzonCount; }
+    int GetGameOverOzonCount() const override { return StageData->GameOverOzonCount; }
+    Vector2 GetStageSize() const override { return Vector2(StageData->Width, StageData->Height); }
+
+    UserData& PlayerData() { return GetUserData(PlayerType::I); }
+
+    std::shared_ptr<SinglePlayStageData> StageData;
+    std::unique_ptr<Kovra::EnemyDataManager> EnemyDataManager;
+    std::unique_ptr<Kovra::GimmickDataManager> GimmickDataManager;
+};
+
+/// A single-play game rebuilt from the stage and seeds of a play log.
+class ReplaySinglePlayGameData : public SinglePlayGameData {
+public:
+    explicit ReplaySinglePlayGameData(std::shared_ptr<Kovra::UserPlayLogData> log);
+
+    std::shared_ptr<Kovra::UserPlayLogData> UserPlayLogData;
+};
+
+}  // namespace Kovra
