@@ -9,8 +9,8 @@
 #include <fmt/format.h>
 
 #include "engine/core/Error.h"
-#include "packer/Bitmap.h"
 #include "packer/Job.h"
+#include "packer/Raster.h"
 #include "packer/SourceTree.h"
 #include "packer/Tool.h"
 
@@ -64,7 +64,7 @@ struct SpriteSettings {
 struct Picture {
     std::string Source;
     SpriteSettings Settings;
-    Bitmap Image;
+    Raster Image;
     int Left = 0;
     int Top = 0;
 
@@ -129,7 +129,7 @@ void WritePage(Job& job, const std::string& texture, std::span<const Picture> pi
     for (const Picture& picture : pictures) {
         height = std::max(height, picture.Top + picture.Image.Height + Padding);
     }
-    Bitmap page(width, height);
+    Raster page(width, height);
     for (const Picture& picture : pictures) {
         page.Paste(picture.Image, picture.Left, picture.Top, Padding);
         WriteSprite(job, picture, texture);
@@ -144,7 +144,7 @@ void PackSvg(Job& job) {
     const std::filesystem::path drawn = job.Scratch("drawn.png");
     RunTool({"rsvg-convert", "--output", drawn, job.Use(job.Name())});
     const std::string png = ReadWholeFile(drawn);
-    const Picture picture{job.Name(), settings, Bitmap::FromPng(png)};
+    const Picture picture{job.Name(), settings, Raster::FromPng(png)};
 
     const std::vector<double>& border = settings.Border;
     const int width = picture.Image.Width;
@@ -175,7 +175,7 @@ void PackAtlas(Job& job, const std::vector<std::string>& svgs) {
     std::vector<Picture> pictures;
     for (const std::string& svg : svgs) {
         pictures.push_back(
-            {svg, ReadSvg(job, svg), Bitmap::FromPng(job.ReadOutput(RasterName(svg)))});
+            {svg, ReadSvg(job, svg), Raster::FromPng(job.ReadOutput(RasterName(svg)))});
     }
     std::ranges::stable_sort(pictures, std::greater{}, &Picture::PaddedHeight);
 

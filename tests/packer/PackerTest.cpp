@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/storage/AesCrypter.h"
-#include "packer/Bitmap.h"
 #include "packer/Packer.h"
+#include "packer/Raster.h"
 #include "packer/SourceTree.h"
 #include "packer/Tool.h"
 
@@ -54,7 +54,7 @@ protected:
     /// Expects the sprite's rectangle and the pixel beyond each corner to have the ABGR colour.
     void ExpectSprite(const std::string& path, std::uint32_t colour) {
         const auto sprite = nlohmann::json::parse(Output(path + ".sprite"));
-        const Bitmap atlas = Bitmap::FromPng(Output(sprite["texture"].get<std::string>() + ".png"));
+        const Raster atlas = Raster::FromPng(Output(sprite["texture"].get<std::string>() + ".png"));
         const auto [left, top, width, height] = sprite["rect"].get<std::array<int, 4>>();
         for (const int y : {top - 1, top + height / 2, top + height}) {
             for (const int x : {left - 1, left + width / 2, left + width}) {

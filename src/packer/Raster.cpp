@@ -1,4 +1,4 @@
-#include "packer/Bitmap.h"
+#include "packer/Raster.h"
 
 #include <algorithm>
 
@@ -16,20 +16,20 @@ void Check(int succeeded, const png_image& image) {
 
 }  // namespace
 
-Bitmap::Bitmap(int width, int height)
+Raster::Raster(int width, int height)
     : Width(width), Height(height), Pixels(static_cast<size_t>(width) * height) {}
 
-Bitmap Bitmap::FromPng(std::string_view png) {
+Raster Raster::FromPng(std::string_view png) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     Check(png_image_begin_read_from_memory(&image, png.data(), png.size()), image);
     image.format = PNG_FORMAT_RGBA;
-    Bitmap bitmap(image.width, image.height);
-    Check(png_image_finish_read(&image, nullptr, bitmap.Pixels.data(), 0, nullptr), image);
-    return bitmap;
+    Raster raster(image.width, image.height);
+    Check(png_image_finish_read(&image, nullptr, raster.Pixels.data(), 0, nullptr), image);
+    return raster;
 }
 
-std::string Bitmap::ToPng() const {
+std::string Raster::ToPng() const {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     image.width = Width;
@@ -44,7 +44,7 @@ std::string Bitmap::ToPng() const {
     return png;
 }
 
-void Bitmap::Paste(const Bitmap& source, int left, int top, int margin) {
+void Raster::Paste(const Raster& source, int left, int top, int margin) {
     for (int y = -margin; y < source.Height + margin; ++y) {
         const int sourceRow = std::clamp(y, 0, source.Height - 1) * source.Width;
         for (int x = -margin; x < source.Width + margin; ++x) {

@@ -8,18 +8,18 @@
 namespace Kovra::Packing {
 
 /// RGBA pixels with straight alpha, top row first.
-struct Bitmap {
+struct Raster {
     int Width = 0;
     int Height = 0;
     std::vector<std::uint32_t> Pixels;
 
-    Bitmap(int width, int height);
+    Raster(int width, int height);
 
-    static Bitmap FromPng(std::string_view png);
+    static Raster FromPng(std::string_view png);
     std::string ToPng() const;
 
     /// Copies `source` to (left, top) and repeats its edge pixels for `margin` pixels around it.
-    void Paste(const Bitmap& source, int left, int top, int margin);
+    void Paste(const Raster& source, int left, int top, int margin);
 };
 
 }  // namespace Kovra::Packing
