@@ -5,6 +5,7 @@
 #include "engine/core/Task.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/render/Graphics.h"
 #include "engine/services/Files.h"
 #include "engine/services/Resources.h"
 #include "engine/services/Screen.h"
@@ -33,6 +34,7 @@ struct Host::Services {
     Engine::Screen Screen{Options.ScreenWidth, Options.ScreenHeight};
     Engine::Time Time{};
     Engine::Touches Touches{};
+    Engine::Graphics Graphics{Devices.Graphics};
     TaskPool Tasks{};
     ComponentTypes Types{};
     Engine::World World{};
@@ -58,6 +60,7 @@ void Host::RunFrame(float elapsed) {
     _services->Devices.Audio->Advance(elapsed);
     _services->Touches.BeginFrame();
     _services->World.Update();
+    _services->Graphics.RunFrame();
     _services->World.EndFrame();
 }
 

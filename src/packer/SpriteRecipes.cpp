@@ -9,8 +9,9 @@
 #include <fmt/format.h>
 
 #include "engine/core/Error.h"
+#include "engine/services/Png.h"
 #include "packer/Job.h"
-#include "packer/Raster.h"
+#include "packer/Bitmap.h"
 #include "packer/SourceTree.h"
 #include "packer/Tool.h"
 
@@ -64,7 +65,7 @@ struct SpriteSettings {
 struct Picture {
     std::string Source;
     SpriteSettings Settings;
-    Raster Image;
+    Bitmap Image;
     int Left = 0;
     int Top = 0;
 
@@ -129,12 +130,12 @@ void WritePage(Job& job, const std::string& texture, std::span<const Picture> pi
     for (const Picture& picture : pictures) {
         height = std::max(height, picture.Top + picture.Image.Height + Padding);
     }
-    Raster page(width, height);
+    Bitmap page = Bitmap::Filled(width, height, {0, 0, 0, 0});
     for (const Picture& picture : pictures) {
         page.Paste(picture.Image, picture.Left, picture.Top, Padding);
         WriteSprite(job, picture, texture);
     }
-    job.Write(texture + ".png", page.ToPng());
+    job.Write(texture + ".png", Png::Encode(page));
 }
 
 }  // namespace
@@ -144,7 +145,7 @@ void PackSvg(Job& job) {
     const std::filesystem::path drawn = job.Scratch("drawn.png");
     RunTool({"rsvg-convert", "--output", drawn, job.Use(job.Name())});
     const std::string png = ReadWholeFile(drawn);
-    const Picture picture{job.Name(), settings, Raster::FromPng(png)};
+    const Picture picture{job.Name(), settings, Png::Decode(png)};
 
     const std::vector<double>& border = settings.Border;
     const int width = picture.Image.Width;
@@ -174,8 +175,7 @@ std::string AtlasGroup(const std::string& svg) {
 void PackAtlas(Job& job, const std::vector<std::string>& svgs) {
     std::vector<Picture> pictures;
     for (const std::string& svg : svgs) {
-        pictures.push_back(
-            {svg, ReadSvg(job, svg), Raster::FromPng(job.ReadOutput(RasterName(svg)))});
+        pictures.push_back({svg, ReadSvg(job, svg), Png::Decode(job.ReadOutput(RasterName(svg)))});
     }
     std::ranges::stable_sort(pictures, std::greater{}, &Picture::PaddedHeight);
 

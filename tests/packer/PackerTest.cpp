@@ -4,9 +4,10 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/services/Png.h"
 #include "foundation/storage/AesCrypter.h"
 #include "packer/Packer.h"
-#include "packer/Raster.h"
+#include "packer/Bitmap.h"
 #include "packer/SourceTree.h"
 #include "packer/Tool.h"
 
@@ -51,14 +52,14 @@ protected:
         return report.Packed;
     }
 
-    /// Expects the sprite's rectangle and the pixel beyond each corner to have the ABGR colour.
-    void ExpectSprite(const std::string& path, std::uint32_t colour) {
+    /// Expects the sprite's rectangle and the pixel beyond each corner to have the colour.
+    void ExpectSprite(const std::string& path, Color colour) {
         const auto sprite = nlohmann::json::parse(Output(path + ".sprite"));
-        const Raster atlas = Raster::FromPng(Output(sprite["texture"].get<std::string>() + ".png"));
+        const Bitmap atlas = Png::Decode(Output(sprite["texture"].get<std::string>() + ".png"));
         const auto [left, top, width, height] = sprite["rect"].get<std::array<int, 4>>();
         for (const int y : {top - 1, top + height / 2, top + height}) {
             for (const int x : {left - 1, left + width / 2, left + width}) {
-                EXPECT_EQ(atlas.Pixels.at(y * atlas.Width + x), colour) << path;
+                EXPECT_EQ(atlas.At(x, y), colour) << path;
             }
         }
     }
@@ -135,15 +136,15 @@ TEST_F(PackerTest, KeepsAtlasesInStepWithTheirPictures) {
     Put("Art/Ui/Icons/green.svg", Svg(8, 30, "#00ff00"));
     Put("Art/Ui/own.svg", Svg(4, 4, "#fff", "data-atlas='none'"));
     Repack();
-    ExpectSprite("Art/Ui/red", 0x800000ff);
-    ExpectSprite("Art/Ui/Icons/green", 0xff00ff00);
+    ExpectSprite("Art/Ui/red", {1, 0, 0, 128 / 255.0f});
+    ExpectSprite("Art/Ui/Icons/green", {0, 1, 0, 1});
     EXPECT_THAT(Output("Art/Ui/red.sprite"), HasSubstr(R"("border":[1,2,3,4],"pivot":[0,0.25])"));
     EXPECT_THAT(Output("Art/Ui/own.sprite"), HasSubstr(R"("Texture/Art/Ui/own","rect":[0,0,4,4])"));
 
     Put("Art/Ui/own.svg", Svg(40, 40, "#0000ff"));
     EXPECT_THAT(Repack(), ElementsAre("Art/Ui/own.svg", "Atlas/Ui"));
-    ExpectSprite("Art/Ui/own", 0xffff0000);
-    ExpectSprite("Art/Ui/red", 0x800000ff);
+    ExpectSprite("Art/Ui/own", {0, 0, 1, 1});
+    ExpectSprite("Art/Ui/red", {1, 0, 0, 128 / 255.0f});
     EXPECT_FALSE(HasOutput("Texture/Art/Ui/own.png"));
 
     Put("Art/Ui/own.svg", Svg(513, 4, "#0000ff"));
@@ -159,7 +160,7 @@ TEST_F(PackerTest, OpensAnotherPageWhenAnAtlasIsFull) {
     }
     Repack();
     EXPECT_THAT(Output("Art/Big/9.sprite"), HasSubstr("Atlas/Big-2"));
-    ExpectSprite("Art/Big/9", 0xff0000ff);
+    ExpectSprite("Art/Big/9", {1, 0, 0, 1});
 }
 
 TEST_F(PackerTest, AnOverlayBorrowsModulesAndKeysButNotAtlasNames) {
@@ -170,7 +171,7 @@ TEST_F(PackerTest, AnOverlayBorrowsModulesAndKeysButNotAtlasNames) {
     Repack();
     EXPECT_EQ(Decrypted("Data/Probe.bytes"), "[7]");
     EXPECT_FALSE(HasOutput("Atlas/Ui.png"));
-    ExpectSprite("Art/Ui/dot", 0xffffffff);
+    ExpectSprite("Art/Ui/dot", {1, 1, 1, 1});
 }
 
 TEST_F(PackerTest, RendersLoopsToTheSampleAndSetsLevels) {

@@ -7,9 +7,12 @@
 
 namespace Kovra::Engine {
 
+class GraphicsDevice;
+
 /// The devices that a host runs on, each behind its own small interface. There is one
 /// backend at a time.
 struct Backend {
+    std::shared_ptr<GraphicsDevice> Graphics;
     std::unique_ptr<AudioDevice> Audio;
     std::unique_ptr<Platform> System;
 };
@@ -19,5 +22,8 @@ Backend MakeNullBackend();
 
 /// The desktop's devices, for an open `SdlWindow`. Without a sound device it is silent.
 Backend MakeSdlBackend();
+
+/// The null backend with real pixels, for an open `SdlWindow`.
+Backend MakeOffscreenBackend();
 
 }  // namespace Kovra::Engine

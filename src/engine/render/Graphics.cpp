@@ -1,5 +1,6 @@
 #include "engine/render/Graphics.h"
 
+#include <cstdlib>
 #include <tuple>
 
 #include <glm/ext/matrix_transform.hpp>
@@ -56,6 +57,7 @@ bool Guarded(const Component& component, Action action) {
 
 Graphics::Graphics(std::shared_ptr<GraphicsDevice> device)
     : DrawsEveryFrame(device->HasPixels()),
+      ShowsDebugLines(std::getenv("KOVRA_DEBUG_LINES") != nullptr),
       _device(std::move(device)),
       _white(std::make_unique<Texture>(Bitmap::Filled(1, 1, {}))),
       _builtIn(std::make_unique<Shader>("built in", BuiltInSource)) {}

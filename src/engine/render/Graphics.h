@@ -46,7 +46,8 @@ public:
     /// A thin line in the world, over all else that cameras of layer 0 show, for `duration`
     /// seconds or else one frame. Seen only while `ShowsDebugLines` is set.
     static void DrawDebugLine(Vector3 from, Vector3 to, Color color = {}, float duration = 0);
-    bool ShowsDebugLines = false;
+    /// Starts true when the environment has KOVRA_DEBUG_LINES.
+    bool ShowsDebugLines;
 
 private:
     struct SortedRenderer {

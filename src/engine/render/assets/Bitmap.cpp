@@ -27,13 +27,10 @@ void ScaleByAlpha(std::vector<std::uint8_t>& pixels, Scale scale) {
 }  // namespace
 
 Bitmap Bitmap::Filled(int width, int height, Color color) {
-    Bitmap bitmap{width, height};
-    bitmap.Pixels.reserve(Channels * width * height);
-    for (int i = 0; i < width * height; ++i) {
-        for (const float channel : {color.r, color.g, color.b, color.a}) {
-            bitmap.Pixels.push_back(static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f));
-        }
-    }
+    const glm::vec<4, std::uint8_t> pixel(
+        glm::clamp(Vector4(color.r, color.g, color.b, color.a), 0.0f, 1.0f) * 255.0f + 0.5f);
+    Bitmap bitmap{width, height, std::vector<std::uint8_t>(Channels * width * height)};
+    for (std::size_t i = 0; i < bitmap.Pixels.size(); ++i) bitmap.Pixels[i] = pixel[i % Channels];
     return bitmap;
 }
 
@@ -49,6 +46,17 @@ Bitmap Bitmap::Cropped(int left, int top, int width, int height) const {
         part.Pixels.insert(part.Pixels.end(), start, start + width * Channels);
     }
     return part;
+}
+
+void Bitmap::Paste(const Bitmap& source, int left, int top, int margin) {
+    for (int y = -margin; y < source.Height + margin; ++y) {
+        const int sourceRow = std::clamp(y, 0, source.Height - 1) * source.Width;
+        for (int x = -margin; x < source.Width + margin; ++x) {
+            const int from = sourceRow + std::clamp(x, 0, source.Width - 1);
+            std::copy_n(&source.Pixels[from * Channels], Channels,
+                        &Pixels[((top + y) * Width + left + x) * Channels]);
+        }
+    }
 }
 
 std::vector<std::uint8_t> Bitmap::ToDevicePixels() const {

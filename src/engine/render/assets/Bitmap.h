@@ -18,6 +18,8 @@ struct Bitmap {
     /// From the top left.
     Color At(int x, int y) const;
     Bitmap Cropped(int left, int top, int width, int height) const;
+    /// Copies `source` to (left, top) and repeats its edge pixels for `margin` pixels around it.
+    void Paste(const Bitmap& source, int left, int top, int margin);
 
     /// To and from the form that a device holds: premultiplied, bottom row first.
     std::vector<std::uint8_t> ToDevicePixels() const;
