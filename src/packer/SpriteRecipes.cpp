@@ -11,7 +11,6 @@
 #include "engine/core/Error.h"
 #include "engine/services/Png.h"
 #include "packer/Job.h"
-#include "packer/Bitmap.h"
 #include "packer/SourceTree.h"
 #include "packer/Tool.h"
 

@@ -7,7 +7,6 @@
 #include "engine/services/Png.h"
 #include "foundation/storage/AesCrypter.h"
 #include "packer/Packer.h"
-#include "packer/Bitmap.h"
 #include "packer/SourceTree.h"
 #include "packer/Tool.h"
 
