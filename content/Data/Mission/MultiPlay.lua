@@ -1,0 +1,1 @@
+return require("Data.Kit.missions").ofMode(2)
