@@ -1,0 +1,11 @@
+-- Sorting orders of a play scene, back to front. Each band has room for up to ten layers.
+return {
+  backdrop = -100,
+  board = 0, -- the frame, the cells and their tiles, up to 19
+  combo = 20,
+  enemy = 30,
+  slot = 40,
+  drag = 60, -- the circle pad and the piece in the hand
+  effect = 70,
+  hud = 100,
+}
