@@ -10,6 +10,7 @@
 #include "engine/services/Resources.h"
 #include "engine/services/Screen.h"
 #include "engine/services/Touches.h"
+#include "engine/ui/events/EventSystem.h"
 
 namespace Kovra::Engine {
 
@@ -35,6 +36,7 @@ struct Host::Services {
     Engine::Time Time{};
     Engine::Touches Touches{};
     Engine::Graphics Graphics{Devices.Graphics};
+    EventSystem Events{};
     TaskPool Tasks{};
     ComponentTypes Types{};
     Engine::World World{};
@@ -59,6 +61,7 @@ void Host::RunFrame(float elapsed) {
     _services->Time.Advance(elapsed);
     _services->Devices.Audio->Advance(elapsed);
     _services->Touches.BeginFrame();
+    _services->Events.Update();
     _services->World.Update();
     _services->Graphics.RunFrame();
     _services->World.EndFrame();

@@ -7,6 +7,12 @@ namespace Kovra::Engine {
 /// Fades its object and everything below it as one, and can take touches away from them.
 class CanvasGroup : public Component {
 public:
+    struct Effect {
+        float Alpha = 1;
+        bool Interactable = true;
+        bool BlocksRaycasts = true;
+    };
+
     float Alpha = 1;
     /// Off, the controls still stop a touch but don't answer it.
     bool Interactable = true;
@@ -14,6 +20,9 @@ public:
     bool BlocksRaycasts = true;
 
     void Describe(Fields& fields) override;
+
+    /// What the groups on an object and above it come to together.
+    static Effect EffectOn(const SceneObject& object);
 };
 
 }  // namespace Kovra::Engine

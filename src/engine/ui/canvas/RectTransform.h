@@ -21,6 +21,8 @@ public:
 
     /// Null for an object without one.
     static RectTransform* Of(const SceneObject& object);
+    /// That of the component's object; throws when there is none.
+    static RectTransform& Beside(const Component& component);
 
     void Describe(Fields& fields) override;
 

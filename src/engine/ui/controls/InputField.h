@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "engine/render/text/TextLayout.h"
 #include "engine/ui/controls/Selectable.h"
 
 namespace Kovra::Engine {
@@ -21,8 +22,8 @@ public:
     Ref<Text> TextComponent;
     /// Active while the field is empty.
     Ref<SceneObject> Placeholder;
-    /// A child of the text, anchored at its left edge.
-    Ref<SceneObject> Caret;
+    /// A child of the text, anchored and pivoted at its left edge.
+    Ref<RectTransform> Caret;
     /// Raised by every change, whether typing or code made it.
     Event<std::string> OnValueChanged;
     Event<std::string> OnEndEdit;
@@ -46,7 +47,8 @@ protected:
 private:
     void Apply(const Keystroke& keystroke);
     /// Replaces the bytes from `begin` to `end`, or everything when all is selected.
-    void Replace(std::size_t begin, std::size_t end, const std::string& text);
+    void Replace(std::size_t begin, std::size_t end, std::string text);
+    void Change(std::string value, std::size_t caret);
     void ShowCaret();
 
     std::string _value;
@@ -56,6 +58,7 @@ private:
     bool _isFocused = false;
     bool _isAllSelected = false;
     float _blinkTime = 0;
+    TextLayout _beforeCaret;
 };
 
 }  // namespace Kovra::Engine

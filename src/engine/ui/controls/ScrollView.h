@@ -36,7 +36,6 @@ protected:
     void LateUpdate() override;
 
 private:
-    float FingerHeight(const PointerEvent& event) const;
     void Coast(float deltaTime);
     void ShowThumb() const;
 

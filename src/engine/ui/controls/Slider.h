@@ -29,7 +29,7 @@ public:
     ControlKind Kind() const override { return ControlKind::Slider; }
     std::string Caption() const override;
     void OnPointerDown(const PointerEvent& event) override;
-    void OnPointerClick(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
 
 protected:

@@ -8,7 +8,7 @@ namespace Kovra::Engine {
 
 class DrawList;
 
-/// Something that a canvas draws in its object's rectangle.
+/// Something that a canvas draws in its object's rectangle. An object has one at most.
 class Graphic : public Component {
 public:
     Engine::Color Color;

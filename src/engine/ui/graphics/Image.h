@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/GraphicsDevice.h"
 #include "engine/ui/graphics/Graphic.h"
 
 namespace Kovra::Engine {
@@ -25,6 +26,7 @@ public:
     bool PreserveAspect = false;
     /// Units to a pixel of the sprite's border.
     float BorderScale = 1;
+    BlendMode Blend = BlendMode::Alpha;
 
     FillMethod Fill = FillMethod::Horizontal;
     /// The part shown, from 0 to 1.
