@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+#include "app/LaunchOptions.h"
+#include "engine/Host.h"
+
+namespace Kovra {
+
+/// The whole game on a host: it opens the first screen and starts the application root.
+class Game {
+public:
+    /// Throws, saying what is wrong, when the game can't open.
+    Game(const LaunchOptions& options, Backend backend);
+    ~Game();
+
+    void RunFrame(float elapsed) { _host.RunFrame(elapsed); }
+    void SetInBackground(bool isInBackground) { _host.SetInBackground(isInBackground); }
+
+private:
+    Host _host;
+};
+
+}  // namespace Kovra

@@ -1,0 +1,54 @@
+#include <chrono>
+
+#include <CLI/CLI.hpp>
+
+#include "app/Game.h"
+#include "engine/backend/sdl/SdlWindow.h"
+#include "foundation/application/Version.h"
+
+namespace Kovra {
+namespace {
+
+/// Nothing runs while the window is without the focus.
+void WaitInBackground(SdlWindow& window, Game& game) {
+    game.SetInBackground(true);
+    while (!window.HasFocus() && !window.IsClosed()) window.WaitForEvents();
+    game.SetInBackground(false);
+}
+
+void Play(LaunchOptions options) {
+    using Clock = std::chrono::steady_clock;
+
+    SdlWindow window("Kovra");
+    options.ScreenWidth = window.Width();
+    options.ScreenHeight = window.Height();
+    Game game(options, MakeSdlBackend());
+
+    for (Clock::time_point last = Clock::now(); !window.IsClosed(); window.PollEvents()) {
+        if (!window.HasFocus()) WaitInBackground(window, game);
+        const Clock::time_point now = Clock::now();
+        game.RunFrame(std::chrono::duration<float>(now - std::exchange(last, now)).count());
+        window.Present();
+    }
+}
+
+}  // namespace
+}  // namespace Kovra
+
+int main(int argc, char** argv) {
+    using namespace Kovra;
+
+    CLI::App commandLine("Kovra: close squares, chain combos, patch the sky.", "kovra");
+    commandLine.set_version_flag("--version", "Kovra " + Version::ClientVersionString());
+    LaunchOptions options;
+    options.AddTo(commandLine);
+    if (const std::optional<int> status = ParseCommandLine(commandLine, argc, argv)) return *status;
+
+    try {
+        Play(std::move(options));
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "kovra: {}\n", error.what());
+        return 1;
+    }
+}
