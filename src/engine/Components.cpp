@@ -3,6 +3,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/TimelineDirector.h"
 #include "engine/core/ComponentTypes.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MaterialEffect.h"
 #include "engine/render/particles/ParticleSystem.h"
@@ -10,9 +12,10 @@
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/render/renderers/SpriteRenderer.h"
 #include "engine/render/renderers/TextRenderer.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/services/audio/AudioSource.h"
+#include "engine/services/house/HouseBannerNetwork.h"
+#include "engine/services/house/HouseShareSheet.h"
+#include "engine/services/house/HouseVideoNetwork.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/CanvasScaler.h"
@@ -71,6 +74,9 @@ void RegisterEngineComponents(ComponentTypes& types) {
 
     // Services
     types.Add<AudioSource>();
+    types.Add<HouseBanner>();
+    types.Add<HouseShareWindow>();
+    types.Add<HouseVideo>();
 }
 
 }  // namespace Kovra::Engine

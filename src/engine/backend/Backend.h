@@ -3,7 +3,10 @@
 #include <memory>
 
 #include "engine/services/Platform.h"
+#include "engine/services/adverts/BannerNetwork.h"
+#include "engine/services/adverts/VideoNetwork.h"
 #include "engine/services/audio/AudioDevice.h"
+#include "engine/services/share/ShareSheet.h"
 
 namespace Kovra::Engine {
 
@@ -15,6 +18,12 @@ struct Backend {
     std::shared_ptr<GraphicsDevice> Graphics;
     std::unique_ptr<AudioDevice> Audio;
     std::unique_ptr<Platform> System;
+    std::unique_ptr<BannerNetwork> Banners;
+    std::unique_ptr<VideoNetwork> Videos;
+    std::unique_ptr<ShareSheet> Sharing;
+
+    /// A desktop has no advert networks and no share sheet, so the game's own stand in for them.
+    void AddHouseServices();
 };
 
 /// No window, no pixels and no sound.

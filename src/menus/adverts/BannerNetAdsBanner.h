@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "board/cells/Point2D.h"
 #include "engine/core/Component.h"
 #include "engine/services/adverts/BannerNetwork.h"
 #include "foundation/scenes/SceneType.h"
@@ -39,7 +38,7 @@ private:
 
     SceneType _showSceneID = SceneType::AreaCutScene;
     BannerPosition _position = BannerPosition::Bottom;
-    Point2D _size{600, 200};
+    Vector2 _size{600, 200};
     std::unique_ptr<BannerView> _bannerView;
     std::string _androidAdUniqueID;
     std::string _iosUniqueAD;

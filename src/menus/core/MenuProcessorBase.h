@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "actors/scripting/LuaValue.h"
 #include "foundation/application/PlayerType.h"
 #include "foundation/events/EventParams.h"
+#include "foundation/scenes/MenuScene.h"
 #include "foundation/scenes/ProcessorBase.h"
 
 namespace Kovra {
@@ -37,7 +37,7 @@ public:
     Routine ProcessClose() override;
 
     /// Calls the function of that name in the script's "functionTable"; throws when there is none.
-    void RunCommand(const std::string& commandName, const LuaArguments& arguments);
+    void RunCommand(const std::string& commandName, const std::vector<MenuArgument>& arguments);
     void OnUIEvent(const std::string& eventName);
     /// Raises the event in the current menu scene.
     static void ExecGameEvent(EventType eventType, IEventParam&& param, PlayerType playerType);

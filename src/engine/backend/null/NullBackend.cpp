@@ -10,6 +10,7 @@ Backend MakeNullBackend() {
     backend.Graphics = std::make_shared<NullGraphicsDevice>();
     backend.Audio = std::make_unique<NullAudioDevice>();
     backend.System = std::make_unique<NullPlatform>();
+    backend.AddHouseServices();
     return backend;
 }
 

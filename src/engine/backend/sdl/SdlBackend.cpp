@@ -12,6 +12,7 @@ Backend MakeSdlBackend() {
     backend.Audio = SdlAudioDevice::Open();
     if (!backend.Audio) backend.Audio = std::make_unique<NullAudioDevice>();
     backend.System = std::make_unique<SdlPlatform>();
+    backend.AddHouseServices();
     return backend;
 }
 

@@ -1,0 +1,3 @@
+return Object "MissionListBanner" {
+  BannerNetAdsBanner { _showSceneID = "MissionList", _position = "Bottom" },
+}

@@ -1,0 +1,3 @@
+return Object "TitleBanner" {
+  BannerNetAdsBanner { _showSceneID = "StandAloneTitle", _position = "Bottom" },
+}
