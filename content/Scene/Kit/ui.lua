@@ -175,7 +175,7 @@ end
 
 builder("picture", imageKeys, { name = "Picture" }, image)
 builder("panel", imageKeys,
-  { name = "Panel", sprite = "panel", width = 660, height = 400, blocks = true }, image)
+  { name = "Panel", sprite = "panel_dark", width = 660, height = 400, blocks = true }, image)
 builder("card", imageKeys, { name = "Card", sprite = "card", width = 600, height = 120 }, image)
 
 builder("icon", imageKeys .. " icon", { name = "Icon", size = 56 }, function(o)
@@ -258,14 +258,14 @@ builder("button", buttonKeys .. " label size sprite textColor",
     local size = o.size or math.floor(o.height * 0.36)
     local scale = math.min(o.height / 96, 1.3)
     local lift, iconSize = o.sprite and 0 or 5 * scale, o.height * 0.48
-    local inset = o.icon and 22 + iconSize or 16
+    local inset = o.icon and 30 + iconSize or 20
     return pressable(o, ui.picture {
       name = "Face", stretch = true, sprite = o.sprite or "button_" .. o.color,
       borderScale = not o.sprite and scale or nil,
       o.icon and ui.icon { icon = o.icon, size = iconSize, color = ink, y = lift,
                            anchor = o.label and "left", x = o.label and 24 + iconSize / 2 },
       o.label and ui.label { text = o.label, size = size, color = ink, y = lift, stretch = true,
-                             margin = { inset, 0, 16, 0 } },
+                             margin = { inset, 0, 20, 0 } },
     })
   end)
 
@@ -365,8 +365,8 @@ builder("scroll", "spacing padding columns cell content",
         },
       },
       ui.rect {
-        name = "Bar", stretch = "y", margin = 8, anchor = "right", x = -6, width = 8,
-        ui.picture { name = "Thumb", sprite = "pill", stretch = true, borderScale = 1 / 6,
+        name = "Bar", stretch = "y", margin = 18, anchor = "right", x = -9, width = 6,
+        ui.picture { name = "Thumb", sprite = "pill", stretch = true, borderScale = 1 / 8,
                      color = palette.fade(palette.soft, 0.6) },
       },
     }
@@ -374,7 +374,7 @@ builder("scroll", "spacing padding columns cell content",
 
 local function dropdownList(o)
   local row = ui.picture {
-    name = "Row", active = false, stretch = "x", margin = 10, height = o.height,
+    name = "Row", active = false, stretch = "x", margin = 16, height = o.height,
     sprite = "rounded", color = palette.fade(palette.soft, 0.12), borderScale = 0.6,
     DropdownOption { chosenMark = "Chosen", targetGraphic = ".", pressedScale = 0.97,
                      sound = sound(o, "click") },
@@ -388,7 +388,7 @@ local function dropdownList(o)
     ui.picture {
       name = "List", sprite = "rounded", color = palette.night, stretch = "x",
       anchor = "bottom", pivot = "top",
-      ui.scroll { stretch = true, spacing = 6, padding = 10, row },
+      ui.scroll { stretch = true, spacing = 6, padding = 14, row },
       ui.picture { name = "Edge", sprite = "rounded_outline", stretch = true, color = palette.soft },
     },
   }
@@ -405,8 +405,9 @@ builder("dropdown", "options value size onChange sound interactable",
                  listRect = "Popup/List", rowTemplate = "Popup/List/Scroll/Viewport/Content/Row",
                  targetGraphic = ".", onValueChanged = o.onChange, sound = sound(o, "click"),
                  interactable = o.interactable },
-      ui.label { size = o.size, align = "left", stretch = true, margin = { 22, 0, arrow + 26, 0 } },
-      ui.icon { icon = "down", size = arrow, anchor = "right", x = -18 - arrow / 2, color = palette.soft },
+      ui.label { size = o.size, color = palette.ink, align = "left", stretch = true,
+                 margin = { 22, 0, arrow + 26, 0 } },
+      ui.icon { icon = "down", size = arrow, anchor = "right", x = -18 - arrow / 2, color = palette.ink },
       dropdownList(o),
       extras(o),
     }
@@ -425,11 +426,12 @@ builder("input", "text placeholder content size onChange onEndEdit sound interac
       ui.rect {
         name = "Line", stretch = true, margin = { o.size * 0.6, 0, o.size * 0.5, 0 }, mask = true,
         ui.label { name = "Placeholder", text = o.placeholder, size = o.size, align = "left",
-                   stretch = true, color = palette.fade(palette.soft, 0.5) },
+                   stretch = true, color = palette.fade(palette.ink, 0.35) },
         ui.label {
           name = "Text", size = o.size, align = "left", stretch = true, shrink = false,
+          color = palette.ink,
           ui.picture { name = "Caret", anchor = "left", pivot = "left", height = o.size * 1.2,
-                       active = false, color = palette.fade(palette.gold, 0.7) },
+                       active = false, color = palette.fade(palette.violet, 0.6) },
         },
       },
       extras(o),

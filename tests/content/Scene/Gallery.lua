@@ -1,5 +1,5 @@
 -- One of everything that the engine draws and that a finger can work. The controls are wired to
--- things on the screen, and the window test follows them through the "Lamp".
+-- things on the screen, and the window test follows them through the lamps.
 local anim = require "Kit.anim"
 local palette = require "Kit.palette"
 local sky = require "Kit.sky"
@@ -39,14 +39,14 @@ return Scene {
   ui.canvas {
     camera = "/Camera", order = 10,
     ui.safeArea {
-      lamp("ToggleLamp", 140, "#00ff00"),
-      lamp("SliderLamp", 200, "#ff0000"),
-      lamp("DropdownLamp", 260, "#0000ff"),
-      lamp("InputLamp", 320, "#ffff00"),
+      lamp("ToggleLamp", -150, "#00ff00"),
+      lamp("SliderLamp", -90, "#ff0000"),
+      lamp("DropdownLamp", -30, "#0000ff"),
+      lamp("InputLamp", 30, "#ffff00"),
       ui.label { text = "GALLERY", x = 130, y = 540, width = 440, size = 84, outline = true,
                  color = "#fff0a8", bottomColor = "#ffb84d", shadow = true },
       ui.label { name = "Japanese", x = 130, y = 430, width = 420, height = 110, size = 30, wrap = true,
-                 text = "オゾン層の穴を、ピースでふさごう。達成率 : 75%", color = palette.paleMint },
+                 text = "オゾン層の穴を、ふさごう。\n達成率 : 75%", color = palette.paleMint },
       ui.gauge { y = 310, x = -60, width = 560, amount = 0.7 },
       ui.picture { name = "Dial", sprite = "Art/Board/sp_ring", x = 290, y = 310, size = 100,
                    fill = "Radial", amount = 0.7 },
