@@ -252,6 +252,11 @@ void main() { result = texture(_MainTex, uv) + texture(_Extra, uv) * _Amount; }
     EXPECT_THAT(At(25, 20), Shows(Color{0, 0.5f, 1, 1}));
     EXPECT_THAT(At(25, -20), Shows(Color{0, 0.5f, 0, 1}));
     EXPECT_THAT(At(-25, 20), Shows(Black));
+
+    View->Viewport = {0, 0, 1, 1};
+    View->TargetTexture = std::make_shared<RenderTexture>(Side, Side);
+    Game.Step();
+    EXPECT_THAT(View->TargetTexture->ToBitmap().At(50, 30), Shows(Color{0, 0.5f, 1, 1}));
 }
 
 TEST_F(Drawing, FaultsAreNamedAndTheRestIsDrawn) {

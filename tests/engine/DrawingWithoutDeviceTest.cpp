@@ -143,15 +143,20 @@ TEST_F(Particles, AreBornAsTheirSettingsSay) {
 
 TEST_F(Particles, PauseAndResumeWithTheirChildrenAndGoWhenDone) {
     const Ref<ParticleSystem> parent = Add({.DestroysWhenDone = true, .StartBurst = 1});
-    const Ref<ParticleSystem> child = Add({.Duration = 0, .StartBurst = 3}, &parent->Object());
+    const Ref<ParticleSystem> child =
+        Add({.Duration = 0, .StartBurst = 3, .LifetimeRange = Vector2(2)}, &parent->Object());
     Step(10);
     parent->Pause();
+    child->SetEnabled(false);
     Step(120);
+    child->SetEnabled(true);
     EXPECT_FALSE(child->IsPlaying());
     parent->Play();
     Step(10);
     EXPECT_TRUE(child->IsPlaying());
     EXPECT_EQ(child->ParticleCount(), 3) << "resuming must not burst again";
+    Step(60);
+    EXPECT_TRUE(parent) << "it waits for its child";
     Step(60);
     EXPECT_FALSE(parent);
 }

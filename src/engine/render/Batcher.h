@@ -18,6 +18,8 @@ struct DrawState {
     const Engine::Material* Material = nullptr;
     int Pass = 0;
     bool IsText = false;
+    /// Every texel falls on one pixel, so the texture needs no filtering.
+    bool IsOneToOne = false;
     BlendMode Blend = BlendMode::Alpha;
     PixelRect Clip{};
 

@@ -65,6 +65,18 @@ struct Ink {
     }
 };
 
+/// Whether the quad lays `texture` pixel for pixel over so much of the target that leaving out
+/// the filter is worth a draw call.
+bool IsLargeCopy(const std::array<DeviceVertex, 4>& quad, const Texture& texture) {
+    constexpr float LargeArea = 200'000;
+    const Vector2 size = quad[3].Position - quad[0].Position;
+    if (size.x * size.y < LargeArea) return false;
+    const auto shift = [&](const DeviceVertex& at) { return at.Position - at.Uv * texture.Size(); };
+    return std::ranges::all_of(quad, [&](const DeviceVertex& corner) {
+        return glm::distance(shift(corner), glm::round(shift(quad[0]))) < 0.01f;
+    });
+}
+
 /// The four lines of a nine-slice grid along one axis.
 std::array<float, 4> Slices(float start, float length, float firstBorder, float lastBorder) {
     const float sign = length < 0 ? -1 : 1;
@@ -125,6 +137,9 @@ void DrawList::AddQuad(Rect area, Rect uv, const Paint& paint) {
     const auto uvs = Corners(uv);
     std::array<DeviceVertex, 4> quad;
     for (std::size_t i = 0; i < quad.size(); ++i) quad[i] = {ToPixels(corners[i]), uvs[i], tint};
+    if (ink.State.Texture && !ink.State.Material) {
+        ink.State.IsOneToOne = IsLargeCopy(quad, *ink.State.Texture);
+    }
     _batcher.Add(ink.State, quad, QuadIndices);
 }
 

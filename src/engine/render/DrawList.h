@@ -39,6 +39,7 @@ public:
     /// Confines what follows to the upright bounds of `area`, within any clip already there.
     void PushClip(Rect area);
     void PopClip();
+    void PopAllClips() { _clips.resize(1); }
 
     void AddQuad(Rect area, Rect uv, const Paint& paint);
     /// These two take their texture from the sprite.

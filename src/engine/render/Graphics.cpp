@@ -81,7 +81,11 @@ void Graphics::Render() {
 
     _device->Clear(SetTarget(nullptr), {0, 0, 0, 1});
     for (Camera* camera : _cameras) Guarded(*camera, [&] { RenderCamera(*camera); });
-    DrawView(nullptr, Matrix4(1), SetTarget(nullptr));
+    try {
+        DrawView(nullptr, Matrix4(1), SetTarget(nullptr));
+    } catch (const std::exception& error) {
+        Log::Error("The overlay: {}", error.what());
+    }
 }
 
 Bitmap Graphics::CaptureScreen() {
@@ -162,11 +166,16 @@ void Graphics::RenderWithEffects(Camera& camera, PixelRect area) {
     const Matrix4 toCorner = glm::translate(Matrix4(1), Vector3(-area.x, -area.y, 0));
     DrawView(&camera, toCorner * camera.WorldToScreenMatrix(), whole);
 
+    // The last effect draws straight into a texture that it fills, which saves a copy.
+    const std::shared_ptr<RenderTexture>& target = camera.TargetTexture;
+    const bool fillsTarget = target && camera.Clears && target->Size() == image->Size();
     for (ImageEffect* effect : _effects) {
-        const std::shared_ptr<RenderTexture> next = Temporary(area.width, area.height);
+        const bool isDirect = fillsTarget && effect == _effects.back();
+        const auto next = isDirect ? target : Temporary(area.width, area.height);
         if (Guarded(*effect, [&] { effect->OnRenderImage(*image, *next); })) image = next;
     }
-    SetTarget(camera.TargetTexture.get());
+    if (image == target) return;
+    SetTarget(target.get());
     DrawImage(
         {.Texture = image.get(), .Blend = camera.Clears ? BlendMode::Replace : BlendMode::Alpha},
         area);
@@ -177,7 +186,7 @@ void Graphics::DrawView(const Camera* camera, const Matrix4& worldToPixels, Pixe
     for (const SortedRenderer& entry : _renderers) {
         if (!entry.Target->IsSeenBy(camera)) continue;
         _list.SetTransform(entry.LocalToWorld);
-        Guarded(*entry.Target, [&] { entry.Target->Draw(_list); });
+        if (!Guarded(*entry.Target, [&] { entry.Target->Draw(_list); })) _list.PopAllClips();
     }
     if (camera && camera->SeesLayer(0) && !_debugLines.empty()) AddDebugLines(worldToPixels);
     Submit(_list.Batches());
@@ -202,6 +211,7 @@ void Graphics::DrawImage(DrawState state, PixelRect area) {
         quad[i] = {area.ToRect().Min() + uv * area.ToRect().Size(), uv, {255, 255, 255, 255}};
     }
     state.Clip = area;
+    state.IsOneToOne = !state.Material && state.Texture->Size() == area.ToRect().Size();
     _image.Begin(area);
     _image.Add(state, quad, QuadIndices);
     Submit(_image);
@@ -245,7 +255,9 @@ bool Graphics::UseState(const DrawState& state) {
         _device->SetVector("_TexelSize", Vector4(1.0f / texture.Size(), 0, 0));
         _device->SetVector("_Time", Vector4(static_cast<float>(Time::Now())));
     }
-    _device->SetTexture(Material::MainTexture, texture.DeviceId(), texture.Sampling);
+    const Sampling sampling{texture.Sampling.IsSmooth && !state.IsOneToOne,
+                            texture.Sampling.Repeats};
+    _device->SetTexture(Material::MainTexture, texture.DeviceId(), sampling);
     return true;
 }
 

@@ -95,25 +95,39 @@ void ParticleSystem::Awake() {
 }
 
 void ParticleSystem::OnEnable() {
-    if (Settings.PlaysOnEnable) Restart();
+    if (Settings.PlaysOnEnable && !_isSuspended) Restart();
 }
 
 void ParticleSystem::OnDisable() {
+    _isSuspended = Object().IsActiveInHierarchy();
+    if (_isSuspended) return;
     _particles.clear();
     _isEmitting = false;
     _isPaused = false;
 }
 
 void ParticleSystem::Animate() {
-    if (!IsPlaying()) return;
-    // Left until now so that whoever made the object has had time to place it.
-    if (std::exchange(_needsPrewarm, false)) {
-        constexpr float Step = 0.1f;
-        const float longestLife = std::max(Settings.LifetimeRange.x, Settings.LifetimeRange.y);
-        for (float time = 0; time < longestLife; time += Step) Simulate(Step);
+    if (IsPlaying()) {
+        // Left until now so that whoever made the object has had time to place it.
+        if (std::exchange(_needsPrewarm, false)) Prewarm();
+        Simulate(Time::DeltaTime());
+        _hasPlayed = true;
     }
-    Simulate(Time::DeltaTime());
-    if (Settings.DestroysWhenDone && !IsAlive()) Destroy(&Object());
+    if (Settings.DestroysWhenDone && _hasPlayed && !IsAlive() && !IsAnySystemAlive()) {
+        Destroy(&Object());
+    }
+}
+
+bool ParticleSystem::IsAnySystemAlive() {
+    bool isAlive = false;
+    ForEachSystem([&](const ParticleSystem& system) { isAlive |= system.IsAlive(); });
+    return isAlive;
+}
+
+void ParticleSystem::Prewarm() {
+    constexpr float Step = 0.1f;
+    const float longestLife = std::max(Settings.LifetimeRange.x, Settings.LifetimeRange.y);
+    for (float time = 0; time < longestLife; time += Step) Simulate(Step);
 }
 
 void ParticleSystem::Restart() {

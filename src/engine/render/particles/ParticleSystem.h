@@ -69,7 +69,9 @@ private:
 
     template <class Action>
     void ForEachSystem(Action action);
+    bool IsAnySystemAlive();
     void Restart();
+    void Prewarm();
     void Simulate(float step);
     void MoveParticles(float step);
     void EmitOverTime(float step);
@@ -87,6 +89,9 @@ private:
     bool _isEmitting = false;
     bool _isPaused = false;
     bool _needsPrewarm = false;
+    bool _hasPlayed = false;
+    /// Disabled on an active object: hidden and frozen, to go on when it is enabled again.
+    bool _isSuspended = false;
     /// Into the current round; negative during the delay.
     float _time = 0;
     /// The fractions of a particle that the two rates have earned.
