@@ -1,12 +1,14 @@
 #include "actors/items/Item.h"
 
 #include "actors/items/ItemBuffEffectObject.h"
+#include "actors/items/ItemFactoryLine.h"
 #include "actors/players/ActorPlayer.h"
 #include "actors/players/IActorController.h"
 #include "actors/status/ActorStatusBuffWithEffect.h"
 #include "board/holders/ItemTetriminoHolderController.h"
 #include "board/holders/SpecialTetriminoHolderController.h"
 #include "board/pieces/TetriminoBase.h"
+#include "foundation/records/ItemStocks.h"
 
 namespace Kovra {
 namespace {
@@ -19,6 +21,21 @@ constexpr float LevelUpExp = 1;
 constexpr float IncreaseExp = 0.2f;
 
 }  // namespace
+
+StockItemType Item::ConvertSinlePlayItemTypeToItemDataType(ItemType type) {
+    switch (type) {
+        case ItemType::Square1x1:
+            return StockItemType::SpAttack1x1;
+        case ItemType::Square2x2:
+            return StockItemType::SpAttack2x2;
+        case ItemType::SpAttackLevelUp:
+            return StockItemType::SpAttackLevelUp;
+        case ItemType::WaitTimeZero:
+            return StockItemType::CoolTimiZero;
+        default:
+            return StockItemType::None;
+    }
+}
 
 bool Item::Equip() {
     _createBuff = std::make_shared<ActorStatusBuff>(BuffType::ItemTetrimino, OneUse, this);
@@ -99,6 +116,15 @@ std::vector<Ref<TetriminoHolderController>> Item::MarkFilledSlots() const {
         slots.push_back(slot);
     }
     return slots;
+}
+
+void SpriteItem::Finalize(ItemFactoryLineBase& lineBase) {
+    Sprite = lineBase.Require<SpriteItemFactoryLine>().Sprite;
+}
+
+void SituationItem::Finalize(ItemFactoryLineBase& lineBase) {
+    SpriteItem::Finalize(lineBase);
+    _itemBuffEffectObject = lineBase.Require<SituationItemFactoryLine>().ItemBuffEffectObject;
 }
 
 }  // namespace Kovra

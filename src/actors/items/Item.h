@@ -12,11 +12,15 @@ namespace Kovra {
 class ActorPlayer;
 class TetriminoHolderController;
 struct ItemBuffEffectObject;
+enum class StockItemType;
 
 /// An item and what each kind of it does. Make it with `std::make_shared`.
 class Item : public IItem, public std::enable_shared_from_this<Item> {
 public:
     explicit Item(ItemType type) : _itemType(type) {}
+
+    /// The stock that single play takes such an item from; None for the items of versus play.
+    static StockItemType ConvertSinlePlayItemTypeToItemDataType(ItemType type);
 
     bool IsRunning() const override { return _isRunning; }
     ItemType Type() const override { return _itemType; }
@@ -51,6 +55,28 @@ private:
     /// Holds the amount that an experience buff adds.
     ActorStatus _diffStatus;
     std::shared_ptr<ActorStatusBuff> _createBuff;
+};
+
+/// An item with a picture.
+class SpriteItem : public Item {
+public:
+    using Item::Item;
+
+    /// Throws unless the line is a `SpriteItemFactoryLine`.
+    void Finalize(ItemFactoryLineBase& lineBase) override;
+
+    std::shared_ptr<Engine::Sprite> Sprite;
+};
+
+/// An item of the versus roulette, which shows where its buffs are.
+class SituationItem : public SpriteItem {
+public:
+    using SpriteItem::SpriteItem;
+
+    /// Throws unless the line is a `SituationItemFactoryLine`.
+    void Finalize(ItemFactoryLineBase& lineBase) override;
+
+    Ref<ActorPlayer> Opponent;
 };
 
 }  // namespace Kovra
