@@ -19,9 +19,6 @@ public:
     GameDataManager();
     ~GameDataManager() override;
 
-    /// The record of the current play scene; null outside play and until it is built.
-    static BaseGameData* CurrentGameData();
-
     /// Builds the record once. Null on a second call, and for a type that has no record.
     BaseGameData* CreateGameData(AppDefine::GameType gameType);
     BaseGameData* GameData() const { return _baseGameData.get(); }

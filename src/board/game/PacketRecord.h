@@ -1,20 +1,18 @@
 #pragma once
 
-#include <any>
 #include <memory>
-#include <string>
+#include <string_view>
+
+#include "foundation/application/Main.h"
+#include "foundation/scenes/SceneLoader.h"
 
 namespace Kovra {
 
-/// What the scene loader's pending packet holds under a key; empty when there is nothing.
-std::any FindPacketValue(const std::string& key);
-
-/// The same, or null unless it is a record of exactly that class.
+/// What the pending scene packet holds under a key; null unless it is a record of that class.
 template <class Record>
-std::shared_ptr<Record> FindPacketRecord(const std::string& key) {
-    const std::any value = FindPacketValue(key);
-    const auto* record = std::any_cast<std::shared_ptr<Record>>(&value);
-    return record ? *record : nullptr;
+std::shared_ptr<Record> FindPacketRecord(std::string_view key) {
+    const SceneLoader& loader = *Main::Instance()->SceneLoader;
+    return loader.GetParameterFromPrevScenePacket(std::shared_ptr<Record>(), key);
 }
 
 /// The stage to play: the previous scene's, else the given one, else the built-in one.

@@ -10,6 +10,18 @@ namespace Kovra {
 
 struct UserData;
 
+/// The rewards that the achieved missions have earned.
+struct UnlockFeatureParams {
+    /// In table order, once for each row that unlocks one.
+    std::vector<std::string> IllustationIDList;
+    bool SecondTetriminoBase = false;
+    bool ThirdTetriminoBase = false;
+    bool HalfCoolTime = false;
+    bool ZeroCoolTime = false;
+    bool HalfKovraExp = false;
+    bool KovraExp = false;
+};
+
 /// Works out what the achieved missions have unlocked.
 class UnlockFeatureMissionChecker {
 public:
@@ -24,16 +36,7 @@ public:
         KovraExp,
     };
 
-    struct UnlockFeatureParams {
-        /// In table order, once for each row that unlocks one.
-        std::vector<std::string> IllustationIDList;
-        bool SecondTetriminoBase = false;
-        bool ThirdTetriminoBase = false;
-        bool HalfCoolTime = false;
-        bool ZeroCoolTime = false;
-        bool HalfKovraExp = false;
-        bool KovraExp = false;
-    };
+    using UnlockFeatureParams = Kovra::UnlockFeatureParams;
 
     /// For the application's save record and unlock table, as they are now.
     static UnlockFeatureParams CheckUnlockFeatureParams();

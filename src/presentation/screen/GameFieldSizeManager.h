@@ -18,9 +18,6 @@ public:
         return {CalcOneTileSize(divX, divY), z};
     }
 
-protected:
-    void Awake() override { RegisterPermanent(); }
-
 private:
     Vector2 _gameFieldSize{710, 710};
 };

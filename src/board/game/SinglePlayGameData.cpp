@@ -1,0 +1,29 @@
+#include "board/game/SinglePlayGameData.h"
+
+#include "board/field/SinglePlayGameFieldData.h"
+#include "board/game/PacketRecord.h"
+#include "board/game/StageCheck.h"
+#include "board/records/UserPlayLogData.h"
+#include "foundation/tables/ActorTables.h"
+#include "foundation/tables/GimmickTables.h"
+
+namespace Kovra {
+
+SinglePlayGameData::SinglePlayGameData(std::shared_ptr<SinglePlayStageData> stage,
+                                       std::uint64_t gameSeed, std::optional<RandomSeeds> seeds)
+    : BaseGameData(std::make_shared<SinglePlayGameFieldData>(), gameSeed, {seeds}),
+      StageData(ChooseStage(std::move(stage))),
+      EnemyDataManager(std::make_unique<Kovra::EnemyDataManager>()),
+      GimmickDataManager(std::make_unique<Kovra::GimmickDataManager>()) {
+    StageCheck::Check(*StageData);
+    Timer.LimitTime = StageData->PlayTime;
+}
+
+SinglePlayGameData::~SinglePlayGameData() = default;
+
+ReplaySinglePlayGameData::ReplaySinglePlayGameData(std::shared_ptr<Kovra::UserPlayLogData> log)
+    : SinglePlayGameData(std::make_shared<SinglePlayStageData>(log->SinglePlayStageData),
+                         log->GameRandomSeed, log->UserRandomSeedArray),
+      UserPlayLogData(std::move(log)) {}
+
+}  // namespace Kovra
