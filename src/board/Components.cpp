@@ -1,9 +1,10 @@
+#include "board/input/InputManager.h"
 #include "engine/core/ComponentTypes.h"
 
 namespace Kovra {
 
-void RegisterBoardComponents([[maybe_unused]] ComponentTypes& types) {
-    // One line for each type.
+void RegisterBoardComponents(ComponentTypes& types) {
+    types.Add<InputManager>();
 }
 
 }  // namespace Kovra

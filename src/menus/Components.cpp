@@ -4,6 +4,7 @@
 #include "menus/adverts/VideoNetBanners.h"
 #include "menus/adverts/VideoNetVideoADS.h"
 #include "menus/core/MenuDataManager.h"
+#include "menus/core/RunCommandExecuterUI.h"
 #include "menus/social/ReviewRequest.h"
 #include "menus/social/Share.h"
 
@@ -15,6 +16,7 @@ void RegisterMenusComponents(ComponentTypes& types) {
     types.Add<BannerNetAdsBanner>();
     types.Add<MenuDataManager>();
     types.Add<ReviewRequest>();
+    types.Add<RunCommandExecuterUI>();
     types.Add<Share>();
     types.Add<VideoNetBannerADS>();
     types.Add<VideoNetVideoADS>();

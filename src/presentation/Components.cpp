@@ -1,9 +1,14 @@
 #include "engine/core/ComponentTypes.h"
+#include "presentation/effects/AnimatorEffectController.h"
+#include "presentation/effects/ResumeAnimatorEffectController.h"
+#include "presentation/screen/MainImageDisplayCanvas.h"
 
 namespace Kovra {
 
-void RegisterPresentationComponents([[maybe_unused]] ComponentTypes& types) {
-    // One line for each type.
+void RegisterPresentationComponents(ComponentTypes& types) {
+    types.Add<AnimatorEffectController>();
+    types.Add<MainImageDisplayCanvas>();
+    types.Add<ResumeAnimatorEffectController>();
 }
 
 }  // namespace Kovra

@@ -23,9 +23,12 @@ public:
     int TargetFrameRate = -1;
     /// Display refreshes a frame waits for; with 0 the loop paces itself.
     int VSyncCount = 1;
+    /// When above 0, every frame counts as one at this rate, however long it took.
+    int CaptureFrameRate = 0;
 
     void Advance(float elapsed) {
         _deltaTime = elapsed < MaxDeltaTime ? elapsed : MaxDeltaTime;
+        if (CaptureFrameRate > 0) _deltaTime = 1.0f / static_cast<float>(CaptureFrameRate);
         _now += _deltaTime;
         _realtime += elapsed;
         ++_frameCount;

@@ -8,7 +8,7 @@
 namespace Kovra {
 
 void EventListenerBase::Start() {
-    const Ref<BaseScene> scene = Main::Instance()->CurrentScene;
+    const Ref<BaseScene> scene = Main::Instance() ? Main::Instance()->CurrentScene : nullptr;
     if (scene && scene->EventExecutor) scene->EventExecutor->AddListener(this);
 }
 

@@ -10,6 +10,7 @@
 namespace Kovra {
 
 class EventExecutor;
+class GamePlayScene;
 class ProcessorBase;
 
 /// What the loader waits for before it uncovers a new scene.
@@ -37,6 +38,9 @@ public:
     bool IsFinishInitialize() const override { return _isFinishInitialize; }
     void SetIsFinishInitialize(bool isFinished) { _isFinishInitialize = isFinished; }
     bool IsInitializeFailed() const override { return _isInitializeFailed; }
+
+    /// Null for a menu. Every play widget asks this each frame, so it is not left to a cast.
+    virtual GamePlayScene* AsGamePlayScene() { return nullptr; }
 
     void LoadNextScene(SceneType nextSceneType, TransitionType transitionType);
     /// The loader runs this on the scene that it leaves.

@@ -37,6 +37,7 @@ public:
     Ref<ResumeAnimatorEffectController> ResumeEffectController;
 
     void Describe(Fields& fields) override;
+    GamePlayScene* AsGamePlayScene() final { return this; }
 
     /// Each of these is null until the root has made it.
     GameProcessorBase* GameProcessor() const;

@@ -29,6 +29,7 @@ protected:
     void Start() override;
 
 private:
+    void Cover(bool isCovering) const;
     void Show(float value) const;
 
     float _defaultTimeScale = 1;

@@ -1,0 +1,1 @@
+return require("Data.Kit.endless").layer(2)

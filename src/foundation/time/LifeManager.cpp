@@ -1,0 +1,71 @@
+#include "foundation/time/LifeManager.h"
+
+#include "engine/core/Time.h"
+#include "engine/services/Settings.h"
+#include "foundation/application/Main.h"
+#include "foundation/records/UserData.h"
+#include "foundation/scenes/MenuScene.h"
+#include "foundation/tables/EndlessTables.h"
+#include "menus/core/MenuData.h"
+#include "menus/core/MenuDataManager.h"
+
+namespace Kovra {
+namespace {
+
+const StandAloneParam& SettingsOfCurrentMenu() {
+    BaseMenuData* data = Main::Instance()->CurrentMenuScene()->MenuDataManager->MenuData();
+    const auto* title = dynamic_cast<StandAloneTitleData*>(data);
+    if (!title) throw Error("Lives are managed only on the stand-alone title");
+
+    const StandAloneParam* settings = title->StandAloneDataManager.GetParam();
+    if (!settings) throw Error("{} has no row \"0\"", StandAloneDataManager::StandAloneFilePath);
+    return *settings;
+}
+
+}  // namespace
+
+LifeManager::LifeManager() : LifeManager(SettingsOfCurrentMenu()) {}
+
+LifeManager::LifeManager(const StandAloneParam& settings)
+    : _maxLife(settings.max_life), _recoverLifeInterval(settings.wait_time) {
+    if (_recoverLifeInterval <= 0) throw Error("The life settings need a wait_time above 0");
+    for (const char* address : {"HTTPS_URL", "HTTP_URL"}) {
+        _timeGetter.AddTimeSource(
+            std::make_unique<UrlTimeSource>(Settings::Find(address).value_or(""), TIME_OUT_SPAN));
+    }
+    _timeGetter.AddTimeSource(std::make_unique<LocalTimeSource>());
+}
+
+void LifeManager::Update() {
+    _currentTime += Time::DeltaTime();
+
+    const auto sinceQuery = WallClock::Now() - _timeGetter.LasUpdateCheckDateTime();
+    if (sinceQuery >= std::chrono::seconds(CONNECT_SPAN) && !IsUpdateingCurrentTime()) {
+        Main::Instance()->CurrentScene->StartRoutine(UpdateCurrentTime());
+    }
+
+    CalcLife();
+    const double untilNextLife = Main::Instance()->UserData->LastTime - _currentTime;
+    _recoverRemainTime = std::fmod(untilNextLife, _recoverLifeInterval);
+}
+
+Routine LifeManager::UpdateCurrentTime() {
+    co_await _timeGetter.UpdateTime();
+    _currentTime = _timeGetter.NowTime();
+}
+
+void LifeManager::CalcLife() const {
+    if (!IsInitialized()) return;
+    UserData& user = *Main::Instance()->UserData;
+    while (_currentTime >= user.LastTime && user.Life < _maxLife) {
+        ++user.Life;
+        user.LastTime += _recoverLifeInterval;
+    }
+}
+
+std::string LifeManager::GetRemineTimeStr() const {
+    const auto seconds = static_cast<std::int64_t>(std::abs(_recoverRemainTime));
+    return fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60);
+}
+
+}  // namespace Kovra

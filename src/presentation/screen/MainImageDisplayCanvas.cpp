@@ -1,0 +1,22 @@
+#include "presentation/screen/MainImageDisplayCanvas.h"
+
+#include "engine/core/Fields.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "foundation/application/Main.h"
+#include "foundation/cameras/CameraManager.h"
+
+namespace Kovra {
+
+void MainImageDisplayCanvas::Describe(Fields& fields) {
+    fields("_displayRectTransfrom", DisplayRectTransfrom);
+    fields("_renderImageSize", _renderImageSize);
+}
+
+Vector3 MainImageDisplayCanvas::ConvertGameWorldToCanvasWorldPosition(Vector3 gameWorld,
+                                                                      float z) const {
+    const auto camera = Main::Instance()->CameraManager->GetCamera(CameraManager::CameraType::Main);
+    return {Vector2(camera->WorldToScreenPoint(gameWorld)) - _renderImageSize / 2.0f, z};
+}
+
+}  // namespace Kovra
