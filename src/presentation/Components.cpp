@@ -1,12 +1,14 @@
 #include "engine/core/ComponentTypes.h"
 #include "presentation/effects/AnimatorEffectController.h"
 #include "presentation/effects/ResumeAnimatorEffectController.h"
+#include "presentation/screen/GameFieldSizeManager.h"
 #include "presentation/screen/MainImageDisplayCanvas.h"
 
 namespace Kovra {
 
 void RegisterPresentationComponents(ComponentTypes& types) {
     types.Add<AnimatorEffectController>();
+    types.Add<GameFieldSizeManager>();
     types.Add<MainImageDisplayCanvas>();
     types.Add<ResumeAnimatorEffectController>();
 }
