@@ -18,11 +18,10 @@ click 203 792
 click 203 984
 wait_for "the drop-down's lamp" shows 348 40 0000ff
 
+# Keys that come before the field has the focus are lost, so they are repeated.
+types() { xdotool type K && shows 408 40 ffff00; }
 click 553 792
-sleep 1
-xdotool type Kovra
-xdotool key Return
-wait_for "the input field's lamp" shows 408 40 ffff00
+wait_for "the input field's lamp" types
 
 # At the end of the list, a navy row lies where a mint one did.
 wait_for "the list" shows 90 915 $mint

@@ -36,8 +36,9 @@ wait_for() {
   done
 }
 
+# Without -noreset the server would restart, and refuse the game, whenever xdotool leaves it alone.
 open_display() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -fbdir "$scratch" -nolisten tcp \
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -fbdir "$scratch" -nolisten tcp -noreset \
     3>"$scratch/display" 2>"$log" &
   display=$!
   wait_for "the display" test -s "$scratch/display"

@@ -68,7 +68,7 @@ return Scene {
                   onChange = SetActive("#SliderLamp", true) },
       ui.dropdown { x = -175, y = -120, width = 330, onChange = SetActive("#DropdownLamp", true),
                     options = { "Dawn", "Day", "Dusk", "Night", "Aurora", "Storm", "Eclipse" } },
-      ui.input { x = 175, y = -120, width = 330, placeholder = "Name", onEndEdit = SetActive("#InputLamp", true) },
+      ui.input { x = 175, y = -120, width = 330, placeholder = "Name", onChange = SetActive("#InputLamp", true) },
       ui.input { name = "Number", x = 175, y = -225, width = 330, content = "Decimal", text = 2.5 },
       ui.card { x = -175, y = -410, width = 330, height = 450, ui.scroll { stretch = true, margin = 6, rows } },
       ui.grid {
