@@ -3,6 +3,7 @@
 #include "presentation/effects/ResumeAnimatorEffectController.h"
 #include "presentation/screen/GameFieldSizeManager.h"
 #include "presentation/screen/MainImageDisplayCanvas.h"
+#include "presentation/shutters/StatusShutters.h"
 
 namespace Kovra {
 
@@ -11,6 +12,10 @@ void RegisterPresentationComponents(ComponentTypes& types) {
     types.Add<GameFieldSizeManager>();
     types.Add<MainImageDisplayCanvas>();
     types.Add<ResumeAnimatorEffectController>();
+    types.Add<ControllableShutterUI>();
+    types.Add<HolderShutterUI>();
+    types.Add<SpecialTetriminoExpShutterUI>();
+    types.Add<TetriminoWaitTimeShutterUI>();
 }
 
 }  // namespace Kovra
