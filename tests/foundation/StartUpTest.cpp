@@ -1,0 +1,170 @@
+#include "engine/services/Files.h"
+#include "foundation/ApplicationTest.h"
+#include "foundation/application/LocalizeManager.h"
+#include "foundation/random/RandomProvider.h"
+#include "foundation/records/GameOptionData.h"
+#include "foundation/records/UserData.h"
+#include "foundation/storage/AesCrypter.h"
+#include "foundation/storage/LocalStorage.h"
+#include "foundation/tables/ActorTables.h"
+#include "foundation/tables/AreaTables.h"
+#include "foundation/tables/ComboTables.h"
+#include "foundation/tables/EndlessTables.h"
+#include "foundation/tables/GimmickTables.h"
+
+namespace Kovra {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class StartUp : public ApplicationTest {
+protected:
+    const std::filesystem::path SaveFile = Data.Path() / Main::UserDataFileName;
+
+    /// A well-formed save file that holds `text`.
+    static std::string Sealed(std::string_view text) {
+        const std::string cipherText = AesCrypter::Instance()->CryptProcess(text, false);
+        return static_cast<char>(cipherText.size()) + std::string(3, '\0') + cipherText;
+    }
+};
+
+TEST_F(StartUp, WritesBothRecordsOnTheFirstRunAndReadsThemOnTheNext) {
+    Main& first = Launch();
+    EXPECT_EQ(LocalStorage::LoadData(Data.Path() / "GameOptionData", true),
+              R"({"SoundVolume":{"BGM":1,"SE":1,"VOICE":1,"IsMute":false},)"
+              R"("TetriminoControlParam":{"Scale":1,"Offset":0,"TileFixRate":0.8,"Delay":0.2,)"
+              R"("LeftRotate":true,"ControllerSize":1.5,"LandingTime":1,"UseLandingTime":true,)"
+              R"("GridLock":true}})");
+    const std::string saved = LocalStorage::LoadData(SaveFile, true);
+    EXPECT_THAT(saved,
+                testing::StartsWith(R"({"Life":5,"LastTime":0,"EndlessModePlayData":{"High)"));
+    EXPECT_THAT(saved,
+                HasSubstr(R"("DeleteHoleCount":0,"StageClearData":{"Items":[]}},"MultiPlay)"));
+    EXPECT_THAT(saved, testing::EndsWith(
+                           R"({"Params":[]}]},"ItemStocks":{"Items":[{"Type":-1,"Stock":0}]}})"));
+    EXPECT_EQ(LocalStorage::LoadData(SaveFile, false).size() + 4, file_size(SaveFile));
+
+    first.UserData->LastTime = 1700000000.25;
+    first.SaveUserData();
+    first.GameOptionData->SoundVolume.SE = 0.5f;  // never saved
+    Main& second = Launch();
+    EXPECT_EQ(second.UserData->LastTime, 1700000000.25);
+    EXPECT_EQ(second.GameOptionData->SoundVolume.SE, 1);
+}
+
+TEST_F(StartUp, TheRecordsOpenWithOpensslAndTheTwoSettings) {
+    Launch();
+    setenv("KEY_CODE", Settings::Text("KeyCode").c_str(), 1);
+    setenv("SALT_CODE", Settings::Text("SaltCode").c_str(), 1);
+    for (const char* name : {Main::UserDataFileName, Main::GameOptionDataFileName}) {
+        setenv("FILE", (Data.Path() / name).c_str(), 1);
+        ASSERT_EQ(std::system(R"sh(
+            secret=$(openssl kdf -keylen 32 -kdfopt digest:SHA1 -kdfopt iter:16 \
+                -kdfopt "pass:$KEY_CODE" -kdfopt "salt:$SALT_CODE" PBKDF2 | tr -d :)
+            tail -c +5 "$FILE" | openssl enc -d -aes-128-cbc -out "$FILE.json" \
+                -K "$(echo $secret | cut -c1-32)" -iv "$(echo $secret | cut -c33-64)")sh"),
+                  0);
+        EXPECT_EQ(Files::Read((Data.Path() / name) += ".json"),
+                  LocalStorage::LoadData(Data.Path() / name, true));
+    }
+}
+
+TEST_F(StartUp, KeepsEveryDamagedSaveUnderAnotherNameAndStartsAfresh) {
+    Launch();
+    const std::string good = Files::Read(SaveFile);
+    const std::string damaged[] = {"abc", "\xff\xff\xff\xff" + good.substr(4),
+                                   "\xff\xff\xff\x7f" + good.substr(4, 20), Sealed("not JSON"),
+                                   Sealed(R"({"Life":1,"ItemStocks":7})")};
+    std::vector<std::string> kept;
+    for (const std::string& bytes : damaged) {
+        Files::Write(SaveFile, bytes);
+        EXPECT_EQ(Launch().UserData->Life, 5);
+        EXPECT_EQ(Files::Read(SaveFile), good);
+    }
+    for (const auto& file : std::filesystem::directory_iterator(Data.Path())) {
+        if (file.path().extension() != "") kept.push_back(Files::Read(file));
+    }
+    EXPECT_THAT(kept, testing::UnorderedElementsAreArray(damaged));
+    EXPECT_THAT(Logged.Lines(Log::Level::Warning), testing::Contains(HasSubstr(".damaged-5")));
+}
+
+TEST_F(StartUp, ReportsASaveThatFails) {
+    Launch();
+    EXPECT_FALSE(LocalStorage::Save("no/such/folder", UserData()));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no/such/folder was not saved")));
+}
+
+TEST_F(StartUp, MissionFlagsSurviveARecordWithTooFewLists) {
+    Launch();
+    Files::Write(SaveFile, Sealed(R"({"MissionSuccessFlagsDatas":{"Datas":[]}})"));
+    UserData& user = *Launch().UserData;
+    EXPECT_EQ(user.GetMissionSuccessFlagData("400001"), nullptr);
+    EXPECT_EQ(user.GetSccesMissionCount(MissionModeType::EndlessPlay), 0);
+
+    for (const char* id : {"400001", "500001", "400001"}) {
+        user.SetSuccessMission(MissionModeType::EndlessPlay, id);
+    }
+    EXPECT_EQ(user.GetSccesMissionCount(MissionModeType::EndlessPlay), 2);
+    EXPECT_NE(user.GetMissionSuccessFlagData("400001"), nullptr);
+    EXPECT_NE(user.GetMissionSuccessFlagData("500001"), nullptr);
+    for (const char* id : {"99999", "600000", "abc"}) {
+        EXPECT_THROW(user.GetMissionSuccessFlagData(id), Error) << id;
+    }
+}
+
+TEST_F(StartUp, RecoveredLivesAreCappedAndSavedAtOnce) {
+    UserData& user = *Launch().UserData;
+    for (const auto& [before, added, after] : {std::array{0, -1, 5}, {3, 1, 4}, {4, 2, 5}}) {
+        user.Life = before;
+        user.RecoverLife(added);
+        EXPECT_EQ(LocalStorage::LoadPermanent<UserData>(Main::UserDataFileName).Life, after);
+    }
+}
+
+TEST_F(StartUp, SeedsFromTheTimeOfDayUnlessASeedIsSet) {
+    const auto seedAfterLaunch = [&] {
+        Launch();
+        return RandomProvider::Instance()->GetThreadRandom().Seed();
+    };
+    WallClock::SetSource([] { return LocalDateTime(24h * 20000 + 9h + 5min + 7s + 42ms); });
+    EXPECT_EQ(seedAfterLaunch(), 90507042u);
+    Options.Seed = 12;
+    EXPECT_EQ(seedAfterLaunch(), 12u);
+}
+
+TEST_F(StartUp, WordsFollowTheLanguage) {
+    LocalizeManager& words = *Launch().LocalizeManager;
+    const LocalizeWordDataItem& row = words.DataManager.GetItems().front();
+    EXPECT_EQ(words.GetWord(row.ID), row.Params.Japan);
+    words.CurrentLocalizeType = LocalizeType::ENGLISH;
+    EXPECT_EQ(words.GetWord(row.ID), row.Params.English);
+    words.CurrentLocalizeType = LocalizeType::KORIAN;
+    EXPECT_EQ(words.GetWord(row.ID), "not define data.");
+    EXPECT_EQ(words.GetWord("no such word"), "");
+}
+
+TEST_F(StartUp, TheShippedTablesHaveTheRowsThatTheGameAsksFor) {
+    Launch();
+    EXPECT_THAT(ComboTimeDataManager().GetIDs(), ElementsAre("Single", "Multi", "Endless"));
+    EXPECT_THAT(ComboExpDataManager().GetIDs(), ElementsAre("Single", "Multi", "Endless"));
+    EXPECT_THAT(CharactorDataManager().GetIDs(), testing::IsSupersetOf({"c0001", "e0001"}));
+    EXPECT_TRUE(AreaMapDataManager().GetParam("001"));
+    EXPECT_TRUE(AreaCutSceneDataManager().GetParam("101"));
+    EXPECT_TRUE(TetriminoControlDataManager().GetParam("Other"));
+    EXPECT_TRUE(StandAloneDataManager().GetParam());
+
+    const EndlessLevelDataManager levels;
+    EXPECT_EQ(levels.MaxLevel() + 1, std::ssize(levels.GetItems()));
+    GimmickTimeDataManager layers;
+    for (const int layer : {0, 1, 2}) {
+        EXPECT_EQ(layers.GetGimmickTimeData(GimmickTimeDataManager::Layer(layer)).GetIDs(),
+                  levels.GetIDs());
+    }
+    EXPECT_THAT([] { LocalStorage::LoadLocalAsset<StageDatas>("Data/None"); },
+                ThrowsWith("Data/None"));
+}
+
+}  // namespace
+}  // namespace Kovra

@@ -1,0 +1,127 @@
+#include <thread>
+
+#include "engine/backend/null/NullPlatform.h"
+#include "engine/services/network/Tcp.h"
+#include "foundation/ApplicationTest.h"
+#include "foundation/records/UserData.h"
+#include "foundation/routines/TheadDispacther.h"
+#include "foundation/scenes/MenuScene.h"
+#include "foundation/tables/EndlessTables.h"
+#include "foundation/time/LifeManager.h"
+#include "menus/core/MenuDataManager.h"
+
+namespace Kovra {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Nine in the morning on the device, which is read as this midnight UTC.
+constexpr double DeviceTime = 20000 * 86400.0;
+
+class TimeAndLives : public ApplicationTest {
+protected:
+    TimeAndLives() {
+        WallClock::SetSource([this] { return Now; });
+        Launch();
+    }
+
+    /// Runs frames until the routine ends. The server answers a request with `reply`, if any.
+    void Run(Routine routine, std::optional<std::string> reply = {}) {
+        bool isDone = false;
+        TheadDispacther::Instance()->RegisterRoutione(std::move(routine), [&] { isDone = true; });
+        std::unique_ptr<TcpConnection> client;
+        while (!isDone) {
+            Game->Step();
+            if (!client) client = Server.Accept();
+            if (client && reply && !client->Receive().empty())
+                client->Send(*std::exchange(reply, {}));
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+
+    double AskServerThenDevice(int timeOut, std::optional<std::string> reply) {
+        TimeGetter getter;
+        const std::string url = fmt::format("http://127.0.0.1:{}/cgi-bin/json", Server.Port());
+        getter.AddTimeSource(std::make_unique<UrlTimeSource>(url, timeOut));
+        getter.AddTimeSource(std::make_unique<LocalTimeSource>());
+        Run(getter.UpdateTime(), std::move(reply));
+        return getter.NowTime();
+    }
+
+    LocalDateTime Now{24h * 20000 + 9h + 999ms};
+    TcpListener Server{0};
+};
+
+TEST_F(TimeAndLives, OnlyAUsableReplyOutranksTheDeviceClock) {
+    const std::tuple<int, std::string, double> replies[] = {
+        {200, R"({"id":"a","it":0.0,"st":1700000000.5,"leap":36,"next":1483228800,"step":1})",
+         1700000000.5},
+        {500, R"({"st":1700000000.5})", DeviceTime},
+        {200, "<html>", DeviceTime},
+        {200, "{}", DeviceTime},
+        {200, R"({"st":"soon"})", DeviceTime},
+        {200, R"({"st":0})", DeviceTime},
+    };
+    for (const auto& [status, body, time] : replies) {
+        const std::string reply = fmt::format("HTTP/1.1 {} Status\r\nContent-Length: {}\r\n\r\n{}",
+                                              status, body.size(), body);
+        EXPECT_EQ(AskServerThenDevice(30, reply), time) << status << body;
+    }
+    EXPECT_FALSE(Logged.Contains("network error"));
+}
+
+TEST_F(TimeAndLives, ASilentServerTimesOutAndAnOfflineDeviceAsksNone) {
+    EXPECT_EQ(AskServerThenDevice(1, std::nullopt), DeviceTime);
+    EXPECT_TRUE(Logged.Contains("network error"));
+
+    dynamic_cast<NullPlatform&>(Platform::Get()).IsOnline = false;
+    EXPECT_EQ(AskServerThenDevice(30, std::nullopt), DeviceTime);
+    EXPECT_TRUE(Logged.Contains("not reachable"));
+}
+
+TEST_F(TimeAndLives, LivesComeBackOneForEachWaitUpToTheMaximum) {
+    UserData& user = *Main::Instance()->UserData;
+    LifeManager lives({.max_life = 5, .wait_time = 600});
+    user.Life = 3;
+    lives.CalcLife();
+    EXPECT_EQ(user.Life, 3) << "no time is known yet";
+
+    Run(lives.UpdateCurrentTime());
+    for (const auto& [overdue, life, moved] :
+         {std::array{-1, 3, 0}, {0, 4, 600}, {500, 4, 600}, {99999, 5, 1200}}) {
+        user.Life = 3;
+        user.LastTime = DeviceTime - overdue;
+        lives.CalcLife();
+        EXPECT_EQ(user.Life, life) << overdue;
+        EXPECT_EQ(user.LastTime, DeviceTime - overdue + moved) << overdue;
+    }
+}
+
+TEST_F(TimeAndLives, TheTitleCountsDownByFramesAndAsksAgainEveryHalfMinute) {
+    const Ref<SceneObject> title = TestHost::Make(R"({"name":"Title","components":[
+        {"$type":"MenuDataManager"},{"$type":"MenuScene","MenuType":"None","MenuDataManager":"."}]})");
+    Game->Step();
+    EXPECT_THAT([] { LifeManager(); }, ThrowsWith("stand-alone title"));
+    title->GetComponent<MenuDataManager>()->CreateMenuType(AppDefine::MenuType::StandAloneTitle);
+
+    LifeManager lives;
+    Run(lives.UpdateCurrentTime());
+    UserData& user = *Main::Instance()->UserData;
+    user.Life = 1;
+    user.LastTime = DeviceTime + 126.5;
+    const auto countdownASecondAfter = [&](std::chrono::seconds clockMove) {
+        Now += clockMove;
+        for (int frame = 0; frame < 60; ++frame) {
+            lives.Update();
+            Game->Step();
+        }
+        return lives.GetRemineTimeStr();
+    };
+    EXPECT_EQ(countdownASecondAfter(29s), "02:05");
+    EXPECT_EQ(countdownASecondAfter(1s), "01:35");
+    EXPECT_EQ(countdownASecondAfter(100s), "04:55");
+    EXPECT_EQ(user.Life, 2);
+}
+
+}  // namespace
+}  // namespace Kovra
