@@ -11,11 +11,20 @@
 #include "board/pieces/TetriminoFactory.h"
 #include "board/pieces/TetriminoFactoryLine.h"
 #include "board/pieces/TetriminoPieceImage.h"
+#include "board/cells/Tile.h"
+#include "board/game/GameDataManager.h"
+#include "board/input/InputManager.h"
+#include "board/view/BoardFrame.h"
+#include "board/view/GameFieldUI.h"
+#include "board/view/TileMarks.h"
 #include "engine/core/ComponentTypes.h"
 
 namespace Kovra {
 
 void RegisterBoardComponents(ComponentTypes& types) {
+    types.Add<BoardFrame>();
+    types.Add<GameDataManager>();
+    types.Add<GameFieldUI>();
     types.Add<InputManager>();
     types.Add<CircleTouchPadUI>();
     types.Add<HolderControllerManager>();
@@ -37,6 +46,8 @@ void RegisterBoardComponents(ComponentTypes& types) {
     types.Add<TetriminoHolderOffseter>();
     types.Add<TetriminoPieceImage>();
     types.Add<TouchGamePadUI>();
+    types.Add<Tile>();
+    types.Add<TileMarks>();
 }
 
 }  // namespace Kovra

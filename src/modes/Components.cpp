@@ -1,9 +1,10 @@
 #include "engine/core/ComponentTypes.h"
+#include "modes/battle/Server.h"
 
 namespace Kovra {
 
-void RegisterModesComponents([[maybe_unused]] ComponentTypes& types) {
-    // One line for each type.
+void RegisterModesComponents(ComponentTypes& types) {
+    types.Add<Server>();
 }
 
 }  // namespace Kovra

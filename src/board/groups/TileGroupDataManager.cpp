@@ -1,6 +1,7 @@
 #include "board/groups/TileGroupDataManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "actors/players/IActorController.h"
 #include "actors/status/ActorStatus.h"
@@ -114,6 +115,13 @@ void TileGroupDataManager::Update() {
     UpdateGroups(
         forecast,
         _playerTypeTileState | TileStateConverter::UserTypeToReadyInSquareState(UserType()), false);
+
+    // Outline shapes are kept on the cells, which groups old and new have in common, so one group's
+    // change can spoil another's outline. The forecast goes last, because it is the one drawn.
+    if (!std::exchange(_hasReshaped, false)) return;
+    for (const GroupTypeData& typeData : _groupTypeData) {
+        for (const auto& group : typeData.TileGroupDataList) TraceOutline(*group);
+    }
 }
 
 void TileGroupDataManager::UpdateGroups(GroupTypeData& typeData, TileStateFlag flag,
@@ -129,7 +137,9 @@ void TileGroupDataManager::UpdateGroups(GroupTypeData& typeData, TileStateFlag f
     for (CellList& cells : _groupDictionary) {
         std::ranges::sort(cells, {}, &ITile::Index1D);
         TileGroupData& group = ClaimGroup(typeData, cells);
-        if (cells != group.TileList) Reshape(typeData, group, cells);
+        const bool wasListed = std::ranges::binary_search(typeData.TileGroupDataList, group.ID, {},
+                                                          &TileGroupData::ID);
+        if (!wasListed || cells != group.TileList) Reshape(typeData, group, cells);
         group.SetIsFinishUpdate(true);
         // Also when the cells are the same: a put turns the previewed ones into tiles in place.
         group.HasRedayInSquare =
@@ -175,7 +185,7 @@ void TileGroupDataManager::Reshape(GroupTypeData& typeData, TileGroupData& group
     group.TileList = cells;
     group.UIPosition = GetUIPosition(group);
     for (const ITile* cell : cells) typeData.TileGroupIDArray[cell->Index1D()] = group.ID;
-    TraceOutline(group);
+    _hasReshaped = true;
 }
 
 void TileGroupDataManager::TraceOutline(TileGroupData& group) {

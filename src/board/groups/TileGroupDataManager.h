@@ -95,6 +95,7 @@ private:
     WorkBuffer _findSquareGroupListWorkBuffer;
     const GameFieldDataController* _fieldDataController = nullptr;
     CellList _workCells;
+    bool _hasReshaped = false;
 };
 
 }  // namespace Kovra
