@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace Kovra {
+
+class AnimatorEffectController;
+
+/// The announcements with which a game starts and ends.
+class GameProgressEffectManager : public Component {
+public:
+    enum class ProgressEffectType {
+        GameStart,
+        GameWin,
+        GameLose,
+        GameClear,
+        GameFailed,
+        GameOver,
+        Stailmate,
+        TimeUp,
+        Continue,
+    };
+
+    /// A scene sets those that its mode plays.
+    struct ProgressEffect {
+        Ref<AnimatorEffectController> GameStartEffect;
+        Ref<AnimatorEffectController> GameWinEffect;
+        Ref<AnimatorEffectController> GameLoseEffect;
+        Ref<AnimatorEffectController> GameClearEffect;
+        Ref<AnimatorEffectController> GameFailedEffect;
+        Ref<AnimatorEffectController> GameOverEffect;
+        Ref<AnimatorEffectController> StailmateEffect;
+        Ref<AnimatorEffectController> TimeUpEffect;
+        Ref<AnimatorEffectController> ContinueEffect;
+
+        void Describe(Fields& fields);
+        Ref<AnimatorEffectController> GetEffectFromProgressEffectType(ProgressEffectType type) const;
+    };
+
+    void Describe(Fields& fields) override;
+
+    /// An announcement that the scene lacks is logged as an error, and never plays.
+    void PlayEffect(ProgressEffectType type);
+    bool IsPlayEffect(ProgressEffectType type) const;
+
+private:
+    ProgressEffect _effects;
+};
+
+}  // namespace Kovra
