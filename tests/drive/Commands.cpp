@@ -4,8 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "drive/GameView.h"
 #include "foundation/application/Main.h"
 #include "foundation/records/UserData.h"
+#include "support/Bot.h"
 
 namespace Kovra {
 
@@ -49,12 +51,65 @@ void ListControls(Driver& driver, Answer& answer) {
     }
 }
 
+Answer Describe(const std::optional<GameView::Piece>& piece) {
+    if (!piece) return nullptr;
+    Answer cells = Answer::array();
+    for (const Point2D cell : piece->Shape.PiecesRef()) cells.push_back({cell.X, cell.Y});
+    return {{"type", piece->Shape.Type()}, {"cells", cells}};
+}
+
+Answer Describe(const GameView::Side& side) {
+    Answer holders = Answer::array();
+    for (const GameView::Holder& holder : side.Holders) {
+        holders.push_back({{"id", holder.ID},
+                           {"x", std::lround(holder.Position.x)},
+                           {"y", std::lround(holder.Position.y)},
+                           {"ready", holder.IsReady},
+                           {"piece", Describe(holder.Piece)}});
+    }
+    return {{"score", side.Score},
+            {"combo", side.Combo},
+            {"seeds", side.Seeds},
+            {"held", Describe(side.Held)},
+            {"holders", holders}};
+}
+
+Answer Describe(const std::optional<GameView>& game) {
+    if (!game) return nullptr;
+    Answer enemies = Answer::array();
+    for (const auto& enemy : game->Enemies) enemies.push_back({{"cell", enemy.Cell}, {"hp", enemy.HP}});
+    Answer sides = Answer::array();
+    for (const auto& side : game->Sides) sides.push_back(Describe(side));
+    const auto tidy = [](float value) { return std::round(value * 1000.0) / 1000; };
+    return {{"started", game->IsStarted},
+            {"finished", game->IsFinished},
+            {"clear", game->IsClear},
+            {"paused", game->IsPaused},
+            {"time", tidy(game->Time)},
+            {"width", game->Width},
+            {"height", game->Height},
+            {"origin", {tidy(game->Origin.x), tidy(game->Origin.y)}},
+            {"pitch", tidy(game->Pitch)},
+            {"cells", game->Cells},
+            {"enemies", enemies},
+            {"sides", sides}};
+}
+
+void RunBot(Driver& driver, Arguments& arguments, Answer& answer) {
+    const int frames = arguments.Next<int>("a number of frames");
+    const std::string pace = arguments.Rest();
+    if (!pace.empty() && pace != "newcomer") throw Error("Unknown pace \"{}\"", pace);
+    Bot bot(driver, pace.empty() ? BotPace::Expert() : BotPace::Newcomer());
+    answer["finished"] = bot.Play(frames);
+    answer["moves"] = bot.MoveCount();
+}
+
 void ReportState(Driver& driver, Answer& answer) {
     answer["scene"] = driver.Scene();
     answer["busy"] = driver.IsBusy();
     answer["errors"] = driver.ErrorCount();
     answer["life"] = Main::Instance()->UserData->Life;
-    answer["game"] = nullptr;
+    answer["game"] = Describe(GameView::Read());
 }
 
 void Dispatch(Driver& driver, Arguments& arguments, Answer& answer) {
@@ -73,6 +128,7 @@ void Dispatch(Driver& driver, Arguments& arguments, Answer& answer) {
         {"foreground", [&] { driver.SetInBackground(false); }},
         {"shot", [&] { driver.Shot(arguments.Rest()); }},
         {"state", [&] { ReportState(driver, answer); }},
+        {"bot", [&] { RunBot(driver, arguments, answer); }},
         {"quit", [] {}},
     };
     const auto name = arguments.Next<std::string>("a command");

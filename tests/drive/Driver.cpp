@@ -10,10 +10,40 @@
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/events/EventSystem.h"
 #include "foundation/application/Main.h"
+#include "foundation/scenes/GamePlayScene.h"
 #include "foundation/scenes/SceneLoader.h"
+#include "foundation/stages/EndlessPlayStageData.h"
+#include "foundation/stages/MultiPlayStageData.h"
+#include "foundation/stages/SinglePlayStageData.h"
 #include "support/TestHost.h"
 
 namespace Kovra {
+
+namespace {
+
+template <class Stage>
+std::any ReadStage(const std::filesystem::path& file) {
+    const std::string text = Files::Read(file);
+    try {
+        return std::make_shared<Stage>(FromJson<Stage>(text));
+    } catch (const Error& error) {
+        throw Error("{}: {}", file.string(), error.what());
+    }
+}
+
+/// Does for the opening scene, which has not started yet, what the screen before it would.
+void HandOverStage(const std::filesystem::path& file) {
+    const Ref<GamePlayScene> root = World::FindFirst<GamePlayScene>(true);
+    if (!root) throw Error("A stage needs a play scene");
+    const auto read = root->GameType == AppDefine::GameType::Single    ? ReadStage<SinglePlayStageData>
+                      : root->GameType == AppDefine::GameType::Endless ? ReadStage<EndlessPlayStageData>
+                                                                       : ReadStage<MultiPlayStageData>;
+    auto packet = std::make_shared<ScenePacket>(SceneType::Bootstrap);
+    packet->SetPrameter("STAGE_DATA", read(file));
+    Main::Instance()->SceneLoader->SetPrevScenePacket(std::move(packet));
+}
+
+}  // namespace
 
 Driver::Driver(const DriverOptions& options) : _earlierErrors(Log::ErrorCount()) {
     LaunchOptions launch = options.Launch;
@@ -26,6 +56,7 @@ Driver::Driver(const DriverOptions& options) : _earlierErrors(Log::ErrorCount())
     if (options.Render)
         _window = std::make_unique<SdlWindow>(launch.ScreenWidth, launch.ScreenHeight);
     _game = std::make_unique<Game>(launch, _window ? MakeOffscreenBackend() : MakeNullBackend());
+    if (!options.StageFile.empty()) HandOverStage(options.StageFile);
     // A frame that nobody looks at need not be drawn: a capture draws its own.
     Graphics::Get().DrawsEveryFrame = false;
 }

@@ -3,8 +3,65 @@
 #include "actors/players/ActorPlayer.h"
 #include "board/game/BaseGameData.h"
 #include "board/game/GameDataManager.h"
+#include "board/input/InputManager.h"
+#include "engine/core/Fields.h"
+#include "foundation/application/Main.h"
+#include "foundation/cameras/CameraManager.h"
+#include "foundation/clocks/GameTimer.h"
+#include "modes/touch/GameUIEventExecutor.h"
+#include "modes/core/GameProcessorBase.h"
+#include "modes/core/GameProcessorFactory.h"
+#include "presentation/effects/ResumeAnimatorEffectController.h"
+#include "presentation/screen/MainImageDisplayCanvas.h"
 
 namespace Kovra {
+
+GamePlayScene::GamePlayScene() = default;
+
+GamePlayScene::~GamePlayScene() {
+    Processor.reset();  // while what it works with is still there
+}
+
+void GamePlayScene::Describe(Fields& fields) {
+    fields("GameType", GameType);
+    fields("ResultSceneType", ResultSceneType);
+    fields("GameDataManager", GameDataManager);
+}
+
+std::unique_ptr<ProcessorBase> GamePlayScene::CreateProcessor() {
+    InputManager::Instance()->AutoUpdate = false;  // the processor samples, on the game's clock
+    GameUIEventExecutor = std::make_unique<Kovra::GameUIEventExecutor>();
+
+    GameDataManager->Object().SetActive(true);
+    IProcessData* data = GameDataManager->CreateGameData(GameType);
+
+    auto& objects = SceneObjectContainerManager;
+    ResumeEffectController = objects.FindSceneObject<ResumeAnimatorEffectController>();
+    Main::Instance()->CameraManager->InializeSceneCameras();
+    MainImageDisplayCanvas = objects.FindSceneObject<Kovra::MainImageDisplayCanvas>();
+
+    auto processor = GameProcessorFactory::CreateGameProcessor(GameType, data, objects);
+    if (processor) processor->NextLoadSceneType = ResultSceneType;
+    return processor;
+}
+
+void GamePlayScene::_Update() {
+    const Ref<InputManager> input = InputManager::Instance();
+    if (Main::Instance()->CurrentScene != this || !GameDataManager || !input) return;
+    input->AutoUpdate = false;
+
+    GameProcessorBase& processor = *GameProcessor();
+    if (processor.PreProcessUpdate()) processor.ProcessUpdate();
+    processor.PostProcessUpdate();
+    if (processor.IsFinish()) {
+        input->AutoUpdate = true;
+        StartRoutine(PostLoop());
+    }
+}
+
+GameProcessorBase* GamePlayScene::GameProcessor() const {
+    return Processor ? &dynamic_cast<GameProcessorBase&>(*Processor) : nullptr;
+}
 
 BaseGameData* GamePlayScene::GameData() const {
     return GameDataManager ? GameDataManager->GameData() : nullptr;
@@ -27,6 +84,31 @@ Ref<ActorPlayer> GamePlayScene::GetUser(PlayerType type) const {
 bool GamePlayScene::CanResume() const {
     const GameTimer* clock = GameClock();
     return clock && clock->IsPlay();
+}
+
+void GamePlayScene::OnApplicationPause(bool isPaused) {
+    if (!IsEnabled()) return;
+    if (!isPaused) {
+        if (CanResume()) _resumeRoutine = StartRoutine(ResumeRoutine());
+    } else if (IsResumeEffectPlaying()) {
+        // Left again in the middle of the count: the next return starts it afresh.
+        StopRoutine(std::exchange(_resumeRoutine, nullptr));
+        ResumePlay();
+        if (ResumeEffectController) ResumeEffectController->Stop();
+    }
+}
+
+Routine GamePlayScene::ResumeRoutine() {
+    InputManager::Instance()->SetEnableInput(false);
+    if (GameTimer* clock = GameClock()) clock->Stop(GameTimer::TimerStopType::BackGround);
+    if (ResumeEffectController) ResumeEffectController->Play();
+    while (ResumeEffectController && ResumeEffectController->IsPlay()) co_await NextFrame{};
+    ResumePlay();
+}
+
+void GamePlayScene::ResumePlay() const {
+    if (GameTimer* clock = GameClock()) clock->Play();
+    InputManager::Instance()->SetEnableInput(true);
 }
 
 }  // namespace Kovra

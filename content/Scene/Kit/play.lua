@@ -1,0 +1,104 @@
+-- What every play scene is made of; docs/play.md shows how the modes compose it.
+local board = require "Kit.board"
+local order = require "Kit.order"
+local palette = require "Kit.palette"
+local sky = require "Kit.sky"
+local slots = require "Kit.slots"
+local ui = require "Kit.ui"
+
+local play = {}
+
+-- The main camera sees the world, and shakes with it. The UI camera draws its layer on top.
+play.layer = { world = 0, ui = 5 }
+
+-- The middle of the strip under the slots, which holds the item slots and the two piece buttons.
+play.footer = -615
+
+-- Lists objects in the scene's registry, where the game looks for its parts. It can sit on any
+-- object that is active when the scene loads.
+function play.listed(...)
+  return SceneObjectContainer { SceneObjectList = { ... } }
+end
+
+-- o.mode: the GameType; o.result: the scene that follows the game.
+function play.root(o)
+  return Object "Game" {
+    GamePlayScene { GameType = o.mode, ResultSceneType = o.result, GameDataManager = "Data" },
+    Object "Data" { GameDataManager {} },
+  }
+end
+
+function play.cameras()
+  return Object "Cameras" {
+    CameraContainer { CameraList = {
+      { CameraType = "Main", Camera = "MainCamera" },
+      { CameraType = "UI", Camera = "UICamera" },
+    } },
+    ui.camera { name = "MainCamera", layers = { play.layer.world } },
+    ui.camera { name = "UICamera", layers = { play.layer.ui }, order = 10, clear = false },
+  }
+end
+
+-- Options as for board.field.
+function play.board(o)
+  return board.field(o) { play.listed "." }
+end
+
+-- A side's slots. Options as for slots.side.
+function play.slots(o)
+  local row = slots.side(o or {})
+  return row { play.listed(row.name .. "Manager") }
+end
+
+local Up, Tap = 1, 8
+
+local function piece_button(name, x, color, icon, control)
+  return Object(name) {
+    position = { x, play.footer },
+    CircleCollider2D { radius = 52 },
+    control,
+    Object "Face" {
+      SpriteRenderer { sprite = "Art/Ui/round_" .. color, size = { 92, 92 }, sortingOrder = order.slot },
+      Object "Icon" {
+        position = { 0, 4 },
+        SpriteRenderer { sprite = "Art/Ui/icon_" .. icon, size = { 50, 50 }, color = palette.ink,
+                         sortingOrder = order.slot + 1 },
+      },
+    },
+  }
+end
+
+-- Side I's controls for the piece in the hand. The two buttons are small, and clear of the board:
+-- over it they would swallow the release of a tap that turns the piece.
+function play.controls()
+  return Object "Controls" {
+    Object "Landing" {
+      BoxCollider2D { size = { 4000, 4000 } },
+      LandingTetriminoEvent { _collider2D = ".", _targetPlayerType = "I", _reactionEventType = Up, _priority = 0 },
+    },
+    piece_button("Cancel", -318, "coral", "close",
+      CancelTetriminoEvent { _collider2D = ".", _targetPlayerType = "I", _reactionEventType = Up }),
+    piece_button("ForcePut", 318, "mint", "put", {
+      ForcePutTetriminoEvent {
+        _collider2D = ".", _targetPlayerType = "I", _reactionEventType = Tap, _syncActiveObject = "Landing",
+      },
+      Object "Landing" { ActorStateUIEventActivator { _playerType = "I" } },
+    }),
+    slots.pad { layer = play.layer.ui },
+  }
+end
+
+-- Everything that a game needs to be played. Besides those of play.root, the options are `sky`,
+-- the backdrop's picture, and `board` and `slots`, the options of side I's.
+function play.core(o)
+  return {
+    play.root(o),
+    play.cameras(),
+    sky.backdrop { sprite = o.sky, order = order.backdrop, bank = true },
+    play.board(o.board),
+    play.slots(o.slots),
+    play.controls(),
+  }
+end
+
+return play

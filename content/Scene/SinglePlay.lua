@@ -1,0 +1,5 @@
+local play = require "Kit.play"
+
+return Scene {
+  play.core { mode = "Single", result = "SinglePlayResult" },
+}
