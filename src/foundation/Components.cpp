@@ -1,4 +1,5 @@
 #include "engine/core/ComponentTypes.h"
+#include "foundation/scenes/GamePlayScene.h"
 #include "foundation/application/FixFrameChecker.h"
 #include "foundation/cameras/CameraContainer.h"
 #include "foundation/clocks/PauseManager.h"
@@ -28,6 +29,7 @@ void RegisterFoundationComponents(ComponentTypes& types) {
     types.Add<DontDestroyObject>();
     types.Add<EndingManager>();
     types.Add<FixFrameChecker>();
+    types.Add<GamePlayScene>();
     types.Add<GameResultManager>();
     types.Add<HeaderFooterManager>();
     types.Add<MenuScene>();

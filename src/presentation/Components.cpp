@@ -1,4 +1,7 @@
 #include "engine/core/ComponentTypes.h"
+#include "presentation/effects/TileEffectManager.h"
+#include "presentation/effects/TileEffect.h"
+#include "presentation/effects/GameProgressEffectManager.h"
 #include "presentation/effects/AnimatorEffectController.h"
 #include "presentation/effects/ResumeAnimatorEffectController.h"
 #include "presentation/screen/GameFieldSizeManager.h"
@@ -10,12 +13,15 @@ namespace Kovra {
 void RegisterPresentationComponents(ComponentTypes& types) {
     types.Add<AnimatorEffectController>();
     types.Add<GameFieldSizeManager>();
+    types.Add<GameProgressEffectManager>();
     types.Add<MainImageDisplayCanvas>();
     types.Add<ResumeAnimatorEffectController>();
     types.Add<ControllableShutterUI>();
     types.Add<HolderShutterUI>();
     types.Add<SpecialTetriminoExpShutterUI>();
     types.Add<TetriminoWaitTimeShutterUI>();
+    types.Add<TileEffect>();
+    types.Add<TileEffectManager>();
 }
 
 }  // namespace Kovra

@@ -2,7 +2,7 @@
 
 #include "actors/enemies/EnemyManager.h"
 #include "actors/enemies/Zevir.h"
-#include "actors/gimmicks/GimmickManager.h"
+#include "actors/scripting/GimmickManager.h"
 #include "actors/players/Player.h"
 #include "actors/players/PlayerController.h"
 #include "board/game/GameDataManager.h"

@@ -3,7 +3,7 @@
 
 #include "actors/enemies/EnemyManager.h"
 #include "actors/enemies/Zevir.h"
-#include "actors/gimmicks/GimmickManager.h"
+#include "actors/scripting/GimmickManager.h"
 #include "actors/players/ActorPlayer.h"
 #include "actors/players/IActorController.h"
 #include "board/cells/Tile.h"

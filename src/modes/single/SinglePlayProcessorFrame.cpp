@@ -1,5 +1,5 @@
 #include "actors/enemies/EnemyManager.h"
-#include "actors/gimmicks/GimmickManager.h"
+#include "actors/scripting/GimmickManager.h"
 #include "actors/players/ActorPlayer.h"
 #include "actors/players/IActorController.h"
 #include "board/game/BaseGameData.h"
