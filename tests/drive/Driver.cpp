@@ -1,6 +1,7 @@
 #include "drive/Driver.h"
 
 #include "engine/backend/sdl/SdlWindow.h"
+#include "engine/core/Fields.h"
 #include "engine/core/World.h"
 #include "engine/render/Graphics.h"
 #include "engine/services/Files.h"
@@ -35,9 +36,10 @@ std::any ReadStage(const std::filesystem::path& file) {
 void HandOverStage(const std::filesystem::path& file) {
     const Ref<GamePlayScene> root = World::FindFirst<GamePlayScene>(true);
     if (!root) throw Error("A stage needs a play scene");
-    const auto read = root->GameType == AppDefine::GameType::Single    ? ReadStage<SinglePlayStageData>
-                      : root->GameType == AppDefine::GameType::Endless ? ReadStage<EndlessPlayStageData>
-                                                                       : ReadStage<MultiPlayStageData>;
+    const auto read = root->GameType == AppDefine::GameType::Single ? ReadStage<SinglePlayStageData>
+                      : root->GameType == AppDefine::GameType::Endless
+                          ? ReadStage<EndlessPlayStageData>
+                          : ReadStage<MultiPlayStageData>;
     auto packet = std::make_shared<ScenePacket>(SceneType::Bootstrap);
     packet->SetPrameter("STAGE_DATA", read(file));
     Main::Instance()->SceneLoader->SetPrevScenePacket(std::move(packet));
