@@ -41,6 +41,10 @@ constexpr KeyBinding EditKeys[] = {
 /// SDL's video for as long as this lives.
 struct Video {
     Video() {
+        // Outside a Wayland session its library would only add a complaint of its own.
+        if (!SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("XDG_RUNTIME_DIR")) {
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_DEFAULT);
+        }
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowNoDisplay(SDL_GetError());
     }
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }

@@ -1,0 +1,72 @@
+#include <sys/wait.h>
+
+#include "engine/services/Files.h"
+#include "support/EngineTest.h"
+
+namespace Kovra {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class CommandLineTest : public testing::Test {
+protected:
+    struct Outcome {
+        int Status = 0;
+        std::vector<std::string> Lines;
+    };
+
+    /// Runs a shell command in the test's folder, with the game's programs on the path.
+    Outcome Run(const std::string& command) const {
+        const std::string line = fmt::format(
+            "cd '{}' && export PATH='{}':\"$PATH\" XDG_DATA_HOME=\"$PWD\" && ({}) >output 2>&1",
+            _folder.Path().string(), Files::ExecutableFolder().string(), command);
+        Outcome outcome{WEXITSTATUS(std::system(line.c_str()))};
+        std::istringstream output(Files::Read(_folder.Path() / "output"));
+        for (std::string text; std::getline(output, text);) outcome.Lines.push_back(text);
+        return outcome;
+    }
+
+    TemporaryFolder _folder;
+};
+
+TEST_F(CommandLineTest, WhatCannotOpenSaysWhyInOneLineAndFails) {
+    std::filesystem::create_directories(_folder.Path() / "extra/Scene");
+    Files::Write(
+        _folder.Path() / "extra/Scene/Bad.json",
+        R"({"objects":[{"name":"A","components":[{"$type":"Image","sprite":"Art/No"}]}]})");
+    const std::pair<const char*, const char*> cases[] = {
+        {"kovra --frobnicate", "--frobnicate (try --help)"},
+        {"kovra --battle-link 70000", "--battle-link"},
+        {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER kovra", "display"},
+        {"cp \"$(which kovra-drive)\" . && ./kovra-drive", "content is missing: run scripts/build"},
+        {"kovra-drive --scene Nowhere", "There is no scene \"Nowhere\". Choose one of: "},
+        {"kovra-drive --settings none.json", "Can't read none.json"},
+        {"kovra-drive --size big", "expected WxH"},
+        {"kovra-drive --add-content extra --scene Bad",
+         "Scene/Bad: A (Image): sprite: there is no resource \"Art/No\""},
+    };
+    for (const auto& [command, message] : cases) {
+        const Outcome outcome = Run(fmt::format("{} </dev/null", command));
+        EXPECT_NE(outcome.Status, 0) << command;
+        EXPECT_THAT(outcome.Lines, ElementsAre(HasSubstr(message))) << command;
+    }
+}
+
+TEST_F(CommandLineTest, TheDriverAnswersEveryLineUntilItQuits) {
+    const Outcome outcome = Run(
+        "printf 'step 2\\ntap 5\\npress Nothing\\nshot a.png\\njump\\nstate\\nquit\\nstate\\n' | "
+        "kovra-drive --scene Test/Empty 2>/dev/null");
+    const auto isRefusal = StartsWith(R"({"ok":false,"error":")");
+    EXPECT_EQ(outcome.Status, 0);
+    EXPECT_THAT(
+        outcome.Lines,
+        ElementsAre(
+            R"({"ok":true})", isRefusal, isRefusal, isRefusal, isRefusal,
+            R"({"ok":true,"scene":"Test/Empty","busy":false,"errors":0,"life":5,"game":null})",
+            R"({"ok":true})"));
+}
+
+}  // namespace
+}  // namespace Kovra
