@@ -28,7 +28,7 @@ Ref<TetriminoBase> TetriminoFactory::CreateTetrimino(int num) {
 }
 
 Ref<TetriminoBase> TetriminoFactory::CreateRandomTetrimino() {
-    if (!TetriminoIndexCreator) return nullptr;
+    if (!TetriminoIndexCreator || !TetriminoIndexCreator->IsCreated()) return nullptr;
     return CreateTetrimino(TetriminoIndexCreator->GetCurrentTetriminoIndex(Provider(), true));
 }
 
