@@ -2,8 +2,11 @@
 #include <random>
 #include <set>
 
+#include "actors/players/Player.h"
+#include "actors/players/PlayerController.h"
 #include "board/groups/TileGroupDataManager.h"
 #include "foundation/application/PlayerType.h"
+#include "modes/score/GameScoreCalculatorBase.h"
 #include "support/EngineTest.h"
 #include "support/PlainBoard.h"
 
@@ -270,6 +273,38 @@ TEST(BoardTracker, APreviewIsAForecastThatMarksNothingUntilThePieceIsPut) {
     EXPECT_EQ(board.Summary(), "0@0+");
     EXPECT_EQ(board.Summary(GroupType::WithReadyInSquare), "0@0");
     EXPECT_FALSE(forecast->HasRedayInSquare);
+}
+
+TEST(BoardTracker, AForecastCountsTheComboThatTheGroupWouldEndAt) {
+    struct Calculator : GameScoreCalculatorBase {
+        Calculator() : GameScoreCalculatorBase("Test") {}
+        int FinishCombo(const BaseComboPacket* packet) override {
+            return 100 * packet->ComboCount + packet->TileNumber;
+        }
+    } calculator;
+    Player player;
+    PlayerController controller(player);
+
+    const std::tuple<std::string, int, Indices> cases[] = {
+        {"PP.....", 0, {104}},
+        {"PP.....", 3, {304}},
+        {"PPp....", 3, {406}},
+        {"PP...pp", 3, {304, 104}},
+    };
+    for (const auto& [row, running, expected] : cases) {
+        TrackedBoard board({row, row});
+        board.Tracker.ActorController = &controller;
+        board.Tracker.ScoreCalculator = &calculator;
+        board.Tracker.BaseComboPacket = std::make_shared<MultiPlayComboPacket>();
+        controller.Status().ComboCount = running;
+        board.Tracker.UpdateScore({});
+
+        Indices scores;
+        for (const auto& group : board.Groups(GroupType::WithReadyInSquare)) {
+            scores.push_back(group->ForecastScore);
+        }
+        EXPECT_EQ(scores, expected) << row;
+    }
 }
 
 /// The groups by their definition: the covered cells, labelled until neighbours agree.

@@ -79,7 +79,7 @@ local function statesOf(side)
     attack("StaySp", 1.3),
     anim.state("Take" .. side.name) {
       next = "None", transitions = whenFree,
-      body(side.tile .. "_square"), flash(side, { { 0, 0.2 }, { 0.08, 1, "Out" } }),
+      body(side.tile .. "_square"), flash(side, { { 0, 0.2 }, { 0.08, 0.75, "Out" } }),
       anim.keys("Body", "scale", { { 0, 1 }, { 0.1, 1.14, "Out" }, { 0.32, 0, "In" } }),
       anim.keys("Body", "rotation.z", { { 0.1, 0 }, { 0.32, 60, "In" } }),
       ring(side.color, 0.1, 0.4, 1.6),
