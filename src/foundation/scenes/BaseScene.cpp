@@ -15,8 +15,7 @@ void BaseScene::Awake() {
 }
 
 void BaseScene::Start() {
-    // Failed until shown otherwise, so that an exception on the way can't hold the loader for ever.
-    _isInitializeFailed = true;
+    _hasStarted = true;
     SetEnabled(false);
 
     Main::Instance()->CurrentScene = this;
@@ -25,22 +24,22 @@ void BaseScene::Start() {
     if (!Processor) return;
     Processor->Initlaiize();
 
-    _isInitializeFailed = false;
     StopAllRoutines();
-    StartRoutine(PreLoop());
+    _preLoop = StartRoutine(PreLoop());
 }
 
 void BaseScene::Update() {
     if (Processor) _Update();
 }
 
+void BaseScene::OnDestroy() {
+    // Now, while the data record and the objects that the processor works with still exist.
+    StopAllRoutines();
+    Processor.reset();
+}
+
 Routine BaseScene::PreLoop() {
-    try {
-        co_await Processor->ProcessAwake();
-    } catch (...) {
-        _isInitializeFailed = true;
-        throw;
-    }
+    co_await Processor->ProcessAwake();
     _isFinishInitialize = true;  // releases the loader, which uncovers the screen
     co_await WaitTransition();
     co_await Processor->ProcessStart();

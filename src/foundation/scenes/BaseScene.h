@@ -37,7 +37,9 @@ public:
 
     bool IsFinishInitialize() const override { return _isFinishInitialize; }
     void SetIsFinishInitialize(bool isFinished) { _isFinishInitialize = isFinished; }
-    bool IsInitializeFailed() const override { return _isInitializeFailed; }
+    bool IsInitializeFailed() const override {
+        return _hasStarted && !_isFinishInitialize && !_preLoop;
+    }
 
     /// Null for a menu. Every play widget asks this each frame, so it is not left to a cast.
     virtual GamePlayScene* AsGamePlayScene() { return nullptr; }
@@ -50,6 +52,7 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() final;
+    void OnDestroy() override;
     bool StartsFirst() const final { return true; }
 
     /// Builds the scene's data record and returns its processor, or null when there is none.
@@ -65,7 +68,9 @@ private:
     static Routine WaitTransition();
 
     bool _isFinishInitialize = false;
-    bool _isInitializeFailed = false;
+    bool _hasStarted = false;
+    /// Null again once it has ended, be it by an exception or by being cut off.
+    Ref<RunningRoutine> _preLoop;
 };
 
 }  // namespace Kovra

@@ -8,19 +8,16 @@
 #include "foundation/application/Main.h"
 #include "foundation/cameras/CameraManager.h"
 #include "foundation/clocks/GameTimer.h"
-#include "modes/touch/GameUIEventExecutor.h"
 #include "modes/core/GameProcessorBase.h"
 #include "modes/core/GameProcessorFactory.h"
+#include "modes/touch/GameUIEventExecutor.h"
 #include "presentation/effects/ResumeAnimatorEffectController.h"
 #include "presentation/screen/MainImageDisplayCanvas.h"
 
 namespace Kovra {
 
 GamePlayScene::GamePlayScene() = default;
-
-GamePlayScene::~GamePlayScene() {
-    Processor.reset();  // while what it works with is still there
-}
+GamePlayScene::~GamePlayScene() = default;
 
 void GamePlayScene::Describe(Fields& fields) {
     fields("GameType", GameType);

@@ -4,7 +4,7 @@
 
 namespace Kovra {
 
-/// A stage of endless play, as a StageFile holds it. Per-cell lists are in row order.
+/// A stage of endless play, as its file holds it. Per-cell lists are in row order.
 struct EndlessPlayStageData {
     int GameOverOzonCount = 0;
     int Width = 0;

@@ -7,7 +7,7 @@
 
 namespace Kovra {
 
-/// A stage of versus and linked play, as a StageFile holds it. The fields after `PlayTime` are only
+/// A stage of versus and linked play, as its file holds it. The fields after `PlayTime` are only
 /// stored.
 struct MultiPlayStageData {
     int Width = 0;

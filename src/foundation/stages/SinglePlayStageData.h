@@ -12,7 +12,7 @@ struct SinglePlayZevirData {
     void Describe(Fields& fields);
 };
 
-/// A stage of single play, as a StageFile holds it. Per-cell lists are in row order.
+/// A stage of single play, as its file holds it. Per-cell lists are in row order.
 struct SinglePlayStageData {
     float PlayTime = 90;
     int GameClearOzonCount = 80;

@@ -8,22 +8,6 @@
 namespace Kovra {
 namespace {
 
-constexpr std::size_t PrefixSize = 4;
-
-std::string WriteLength(std::size_t length) {
-    std::string prefix;
-    for (std::size_t i = 0; i < PrefixSize; ++i) prefix += static_cast<char>(length >> 8 * i);
-    return prefix;
-}
-
-std::int32_t ReadLength(std::string_view bytes) {
-    std::uint32_t length = 0;
-    for (std::size_t i = 0; i < PrefixSize; ++i) {
-        length |= std::uint32_t{static_cast<std::uint8_t>(bytes[i])} << 8 * i;
-    }
-    return static_cast<std::int32_t>(length);
-}
-
 const AesCrypter& Crypter() {
     if (!AesCrypter::Instance()) throw Error("The storage was used before start-up");
     return *AesCrypter::Instance();
@@ -37,6 +21,40 @@ std::string Decrypt(std::string_view cipherText, std::string_view source) {
     }
 }
 
+/// A shipped table, stage or script: bare ciphertext.
+namespace EncryptedTextResource {
+
+std::string Read(std::string_view resourcePath) {
+    return Decrypt(Resources::ReadBytes(resourcePath), resourcePath);
+}
+
+}  // namespace EncryptedTextResource
+
+/// A file of the player's: the payload's length as 32 bits, little-endian, then the payload.
+namespace LocalSaveFile {
+
+constexpr std::size_t PrefixSize = 4;
+
+void Write(const std::filesystem::path& path, std::string_view payload) {
+    std::string file;
+    for (std::size_t i = 0; i < PrefixSize; ++i) file += static_cast<char>(payload.size() >> 8 * i);
+    Files::Write(path, file.append(payload));
+}
+
+std::string Read(const std::filesystem::path& path) {
+    const std::string file = Files::Read(path);
+    if (file.size() < PrefixSize) throw Error("{}: the file ends too early", path.string());
+
+    std::int32_t length = 0;
+    for (std::size_t i = 0; i < PrefixSize; ++i)
+        length |= static_cast<std::uint8_t>(file[i]) << 8 * i;
+    if (length < 0) throw Error("{}: the stored length is negative", path.string());
+    // A length beyond the file's end yields what is there.
+    return file.substr(PrefixSize, length);
+}
+
+}  // namespace LocalSaveFile
+
 }  // namespace
 
 std::filesystem::path LocalStorage::GetFilePath(std::string_view fileName) {
@@ -48,13 +66,7 @@ bool LocalStorage::Exist(std::string_view fileName) {
 }
 
 std::string LocalStorage::LoadData(const std::filesystem::path& path, bool aesFile) {
-    const std::string file = Files::Read(path);
-    if (file.size() < PrefixSize) throw Error("{}: the file ends too early", path.string());
-    const std::int32_t length = ReadLength(file);
-    if (length < 0) throw Error("{}: the stored length is negative", path.string());
-
-    // A length beyond the file's end yields what is there.
-    std::string payload = file.substr(PrefixSize, length);
+    const std::string payload = LocalSaveFile::Read(path);
     return aesFile ? Decrypt(payload, path.string()) : payload;
 }
 
@@ -68,7 +80,7 @@ std::filesystem::path LocalStorage::SetAside(std::string_view fileName) {
 }
 
 std::string LocalStorage::LoadLocalTextAsset(std::string_view resourcePath) {
-    return Decrypt(Resources::ReadBytes(resourcePath), resourcePath);
+    return EncryptedTextResource::Read(resourcePath);
 }
 
 void LocalStorage::ParseInto(Value record, std::string_view json, std::string_view source) {
@@ -81,8 +93,7 @@ void LocalStorage::ParseInto(Value record, std::string_view json, std::string_vi
 
 bool LocalStorage::SaveText(std::string_view fileName, std::string_view text) {
     try {
-        const std::string cipherText = Crypter().CryptProcess(text, false);
-        Files::Write(GetFilePath(fileName), WriteLength(cipherText.size()) + cipherText);
+        LocalSaveFile::Write(GetFilePath(fileName), Crypter().CryptProcess(text, false));
         return true;
     } catch (const std::exception& failure) {
         Log::Error("{} was not saved: {}", fileName, failure.what());

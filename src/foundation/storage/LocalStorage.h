@@ -9,10 +9,8 @@
 
 namespace Kovra {
 
-/// The game's access to stored bytes, in two formats. An EncryptedTextResource is a shipped table,
-/// stage or script: bare ciphertext. A LocalSaveFile is the player's: the length of the ciphertext
-/// as 32 bits, little-endian, then the ciphertext. Every reader throws an `Error` that names the
-/// file when it is missing or damaged.
+/// The game's access to encrypted bytes: the player's save files and the shipped tables, stages and
+/// scripts. Every reader throws an `Error` that names the file when it is missing or damaged.
 class LocalStorage : public Singleton<LocalStorage> {
 public:
     static std::filesystem::path GetFilePath(std::string_view fileName);

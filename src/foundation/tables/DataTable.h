@@ -20,7 +20,7 @@ struct DataItem {
     }
 };
 
-/// A designer's table as its file (a DataTableFile) holds it: rows in file order. A lookup gives
+/// A designer's table as its file holds it: rows in file order. A lookup gives
 /// the first row with an equal ID, or null.
 template <class Item>
 struct DataTable {
