@@ -1,3 +1,4 @@
+#include "actors/enemies/Zevir.h"
 #include "actors/status/ActorStatusController.h"
 #include "board/cells/Tile.h"
 #include "board/cells/UpdateTileStateClip.h"
@@ -259,6 +260,30 @@ TEST_F(BoardScene, APacketCountsEachCellByItsLowestHoleAndBlocksBeside) {
                             packet.DeleteOzonHoleNumber, packet.DeleteOzonGasNumber,
                             packet.DeleteOzonBlockNumber}),
                 ElementsAre(3, 4, 2, 2, 1, 2));
+}
+
+TEST_F(BoardScene, APacketCountsTheKillsBesideItAndUnderASpecialAttack) {
+    struct Dummy : Zevir {
+        bool CanReceiveDamage() const override { return IsExposed; }
+        bool IsExposed = true;
+    } enemy;
+    const Ref<Zevir> enemies[] = {&enemy};
+    Build(3, 1);
+    const auto kills = [&](int place, Attack level, ActorLevel actorLevel) {
+        enemy.SetTilePosition(place);
+        Cell(0).ResetAttackLevel();
+        Cell(0).SetAttackLevel(level, actorLevel);
+        SinglePlayComboPacket packet;
+        packet.SetComboPacketParameter(1, {&Cell(0)}, {&Cell(1)}, enemies);
+        return packet.KillZevirNumber;
+    };
+    EXPECT_EQ(kills(0, Attack::Strong, ActorLevel::Level1), 1);
+    EXPECT_EQ(kills(0, Attack::Strong, ActorLevel::Level0), 0);
+    EXPECT_EQ(kills(1, Attack::Strong, ActorLevel::Level0), 1);
+    EXPECT_EQ(kills(1, Attack::Normal, ActorLevel::Level0), 0) << "the level counts as the damage";
+    EXPECT_EQ(kills(2, Attack::Special, ActorLevel::Level1), 0);
+    enemy.IsExposed = false;
+    EXPECT_EQ(kills(1, Attack::Special, ActorLevel::Level1), 0);
 }
 
 }  // namespace
