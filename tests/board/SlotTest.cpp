@@ -7,6 +7,7 @@
 #include "board/game/CurrentGame.h"
 #include "board/holders/HolderBase.h"
 #include "board/holders/HolderControllerManager.h"
+#include "board/holders/HolderStateObserver.h"
 #include "board/holders/ItemTetriminoHolderController.h"
 #include "board/input/TouchGamePadUI.h"
 #include "board/pieces/ItemTetrimino.h"
@@ -214,6 +215,40 @@ TEST_F(SlotTest, ACancelledPieceGoesBackAndAPutOneClosesTheSlotsForTheCoolTime) 
     EXPECT_TRUE(game.Slot(3)->RestingTetrimino());
     EXPECT_FALSE(game.Slot(1)->Lock());
     EXPECT_TRUE(game.StepUntil([&] { return game.Slot(1)->CanLock(); }));
+}
+
+TEST_F(SlotTest, APieceThatSkipsTheCoolTimeNeverClosesTheSlots) {
+    SlotGame game;
+    const Ref<TetriminoBase> piece = game.Slot(1)->RestingTetrimino();
+    piece->AddStatusBuff(
+        std::make_shared<ActorStatusBuff>(ActorStatusBuff::BuffType::NextWaitTimeZero, 1), nullptr);
+    game.Pick(1);
+    game.MoveTo(game.Cell(4, 4));
+    game.Up();
+    EXPECT_FALSE(game.StepUntil([&] { return !game.Slot(2)->CanLock(); }, 120));
+    EXPECT_FALSE(piece);
+}
+
+struct UseCounter : Component, IHolderStateNortifyReceiver {
+    int Uses = 0;
+    void RecieveEvent(HolderStateNortifyType, HolderController&) override { ++Uses; }
+};
+
+TEST_F(SlotTest, OnlyUsingThePieceEndsItsEffectsAndTellsTheReceivers) {
+    SlotGame game;
+    const auto slot = game.Slot(1);
+    const auto counter = slot->Holder()->Object().AddComponent<UseCounter>();
+    const auto effect = SceneObject::Create("Effect", &slot->Object());
+    slot->AddBuffEffect(effect);
+
+    game.Take(slot, ActionState::Cancel);
+    game.Step();
+    EXPECT_TRUE(effect);
+    EXPECT_EQ(counter->Uses, 0);
+    game.Take(slot, ActionState::None);
+    game.Step();
+    EXPECT_FALSE(effect);
+    EXPECT_EQ(counter->Uses, 1);
 }
 
 TEST_F(SlotTest, TheSpecialSlotShowsTheSquareOfTheLevel) {

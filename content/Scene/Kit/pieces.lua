@@ -30,7 +30,8 @@ local tiles = {
   Other = { resting = "tile_rival", ready = "tile_rival_white", attack = "tile_rival_attack" },
 }
 
-local RestingOrder = order.slot + 4
+-- The special slot's gauge lies between these two.
+local RaysOrder, RestingOrder = order.slot + 1, order.slot + 5
 local ShadowOrder, HandOrder, MarkOrder = order.drag + 2, order.drag + 3, order.drag + 4
 
 local function picture(name, sortingOrder, o)
@@ -147,13 +148,14 @@ end
 local function special_line(level, o)
   local side, charged = 3 + (level - 1) % 3, level > 3
   local tile = charged and tiles[o.side].attack or "tile_special"
-  local function glow(sortingOrder)
-    return Object "Glow" {
-      picture("Art/Effect/rays", sortingOrder,
-              { size = 2.1, color = palette.fade(palette.gold, 0.8), blend = "Additive" }),
-      anim.loop { anim.keys(".", "rotation.z", { { 0, 0 }, { 14, -360 } }, "Linear") },
-    }
-  end
+  local rays = Object "Rays" {
+    picture("Art/Effect/rays", RaysOrder, { size = 2.1, color = palette.gold, blend = "Additive" }),
+    anim.loop { anim.keys(".", "rotation.z", { { 0, 0 }, { 14, -360 } }, "Linear") },
+  }
+  -- Keeps the slot's label from showing between the tiles.
+  local backing = Object "Backing" {
+    picture("tile_flash", RestingOrder - 1, { size = 1.14, color = palette.ink }),
+  }
   return Object("Level" .. level) {
     TetriminoFactoryLine { _tetrimino = "Piece", _attackLevel = charged and "Special" or "Strong" },
     Object "Piece" {
@@ -162,7 +164,7 @@ local function special_line(level, o)
       resting_square(side, o.size * (0.64 + 0.12 * (side - 2))),
     },
     square_image {
-      standby = { glow(RestingOrder - 1), grid(tile, side, RestingOrder) },
+      standby = { rays, backing, grid(tile, side, RestingOrder) },
       normal = grid("tile_blocked", side, HandOrder),
       ready = { shadow(side), grid(tile, side, HandOrder) },
     },

@@ -7,7 +7,7 @@ local pieces = require "Kit.pieces"
 local slots = {}
 
 local BackOrder, GaugeOrder, ShutterOrder, FlashOrder =
-  order.slot, order.slot + 1, order.slot + 6, order.slot + 7
+  order.slot, order.slot + 2, order.slot + 6, order.slot + 7
 
 -- Up, Down, Tap and Touch. Without Touch a finger would leave the slot a frame after landing.
 local SlotReactions = 1 + 4 + 8 + 16
