@@ -1,0 +1,68 @@
+#include "tools/link/DebugTcpFrame.h"
+
+#include <cstdint>
+#include <utility>
+
+#include <fmt/core.h>
+
+#include "tools/files/ParseNumber.h"
+
+namespace Kovra {
+namespace {
+
+constexpr const char* MalformedHeader =
+    "malformed message from server (message header not an integer)";
+constexpr const char* NoContent = "no content read";
+
+DebugTcpFrame Dropped(std::string fault) {
+    return {.Payload = {}, .Fault = std::move(fault)};
+}
+
+std::string TakeFront(std::string& bytes, std::size_t count) {
+    std::string front = bytes.substr(0, count);
+    bytes.erase(0, count);
+    return front;
+}
+
+}  // namespace
+
+std::string DebugTcpFrame::Encode(std::string_view payload) {
+    return fmt::format("{}:{}", payload.size(), payload);
+}
+
+std::optional<DebugTcpFrame> DebugTcpFrame::Reader::Next() {
+    if (!_payloadSize) {
+        // A colon in the very first place doesn't end the header.
+        const std::size_t colon = std::string_view(_pending).substr(0, MaxHeaderSize).find(':', 1);
+        if (colon == std::string::npos) {
+            if (_pending.size() < MaxHeaderSize) return std::nullopt;
+            _pending.erase(0, MaxHeaderSize);
+            return Dropped(MalformedHeader);
+        }
+
+        std::string header = TakeFront(_pending, colon + 1);
+        std::erase(header, ':');
+        const std::optional<std::int64_t> size = ParseNumber<std::int64_t>(header);
+        if (!size) return Dropped(MalformedHeader);
+        if (*size == 0) return Dropped(NoContent);
+        if (*size < 0 || std::cmp_greater(*size, MaxPayloadSize)) {
+            return Dropped(fmt::format("header value of {} is out of range", *size));
+        }
+        _payloadSize = *size;
+    }
+
+    if (_pending.size() < *_payloadSize) return std::nullopt;
+    return DebugTcpFrame{.Payload = TakeFront(_pending, *std::exchange(_payloadSize, std::nullopt)),
+                         .Fault = {}};
+}
+
+std::optional<DebugTcpFrame> DebugTcpFrame::Reader::Finish() {
+    const std::size_t count = std::exchange(_pending, {}).size();
+    const std::optional<std::size_t> expected = std::exchange(_payloadSize, std::nullopt);
+    if (!expected) return count > 0 ? std::optional(Dropped(MalformedHeader)) : std::nullopt;
+    if (count == 0) return Dropped(NoContent);
+    return Dropped(
+        fmt::format("content length {} bytes does not match header value of {}", count, *expected));
+}
+
+}  // namespace Kovra
