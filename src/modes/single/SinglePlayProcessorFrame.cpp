@@ -1,7 +1,7 @@
 #include "actors/enemies/EnemyManager.h"
-#include "actors/scripting/GimmickManager.h"
 #include "actors/players/ActorPlayer.h"
 #include "actors/players/IActorController.h"
+#include "actors/scripting/GimmickManager.h"
 #include "board/game/BaseGameData.h"
 #include "board/input/IGamePad.h"
 #include "board/pieces/TetriminoBase.h"
@@ -94,15 +94,16 @@ void SinglePlayProcessor::CheckUserControllTask(IActorController& actor) {
     actor.SetIsForcePutTetrimino(actor.IsTouchUpPad() && piece &&
                                  piece->AttackLevel != AttackLevelType::Normal);
     if (turns) {
-        ExecGameEvent(EventType::Tetrimino, TetriminoEventParam::Create(TetriminoEventType::Rotate, nullptr),
+        ExecGameEvent(EventType::Tetrimino,
+                      TetriminoEventParam::Create(TetriminoEventType::Rotate, nullptr),
                       actor.PlayerType());
     }
 }
 
 bool SinglePlayProcessor::IsRotationTap(const IActorController& actor) const {
     // It began and ended on one cell, or both times off the board.
-    return actor.IsTapPad() && Board().GetTileFromScreenPosition(actor.TouchDownScreenPosition()) ==
-                                   Board().GetTileFromScreenPosition(actor.TouchScreenPosition());
+    return actor.IsTapPad() && Board().GetTileFromScreenPosition(actor.GetTouchStartPosition()) ==
+                                   Board().GetTileFromScreenPosition(actor.GetTouchNowPosition());
 }
 
 }  // namespace Kovra
