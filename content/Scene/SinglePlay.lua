@@ -1,5 +1,7 @@
 local play = require "Kit.play"
+local zevirs = require "Kit.zevirs"
 
 return Scene {
   play.core { mode = "Single", result = "SinglePlayResult" },
+  zevirs.manager(),
 }

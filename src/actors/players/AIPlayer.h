@@ -5,7 +5,9 @@
 
 namespace Kovra {
 
+namespace GeneticAlgorism::Evalute {
 class EvaluteWeightBase;
+}
 
 /// The side that the computer plays. Without a status it gets a new one.
 class AIPlayer : public ActorPlayer {
@@ -23,7 +25,7 @@ public:
     AIActorStatus* AIStatus() const { return dynamic_cast<AIActorStatus*>(&Status()); }
 
     /// The weights of its search.
-    std::shared_ptr<EvaluteWeightBase> EvaluteWeight;
+    std::shared_ptr<GeneticAlgorism::Evalute::EvaluteWeightBase> EvaluteWeight;
 };
 
 }  // namespace Kovra

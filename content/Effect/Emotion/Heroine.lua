@@ -1,0 +1,1 @@
+return Asset(require "Kit.emotions" "Heroine")

@@ -1,0 +1,1 @@
+return require("Kit.items").slot_effect("bar", require("Kit.palette").gold)

@@ -1,0 +1,1 @@
+return require("Kit.items").slot_effect("protection", "#8fd3ff")
