@@ -1,7 +1,9 @@
+local items = require "Kit.items"
 local play = require "Kit.play"
 local zevirs = require "Kit.zevirs"
 
 return Scene {
   play.core { mode = "Single", result = "SinglePlayResult" },
   zevirs.manager(),
+  items.stock_row { position = { 0, play.footer } },
 }
