@@ -14,7 +14,7 @@ namespace Kovra {
 
 class AIActorStatus;
 class AIPlayer;
-class GameFieldDataController;
+class TouchGamePadUI;
 
 /// Drives the computer's side by the same rules as a human's. It searches for a placement while
 /// play goes on, then moves a simulated finger: down on the slot, along a path to the cell, a tap
@@ -59,6 +59,7 @@ public:
     bool IsForcePutTetrimino() const override { return false; }
     void SetIsForcePutTetrimino(bool /*on*/) override {}
     void CatchPad() {}
+    TouchGamePadUI* PadUI() const { return nullptr; }
 
     Vector3 ThinkTouchScreenPosition() override;
     Vector3 ThinkTouchDownScreenPosition() override;
