@@ -53,7 +53,14 @@ local function slot(name, o, controller, fields, body)
         targetHolderController = ".",
       },
     },
-    slots.item_piece { side = o.side, factory = "../../ItemPieceFactory" },
+    -- Taking the item switches this on for good, and with it the shade that says the slot is spent.
+    slots.item_piece { side = o.side, factory = "../../ItemPieceFactory" } {
+      active = false,
+      Object "Spent" {
+        SpriteRenderer { sprite = "Art/Board/shutter", size = { 0.9, 0.9 }, sortingOrder = order.slot + 1 },
+        anim.once { anim.keys(".", "alpha", { { 0, 0 }, { 0.3, 1 } }) },
+      },
+    },
     Object "Body" {
       scale = { 1 / Width, 1 / Width },
       RectTransform { size = { Width, Width } }, Canvas { mode = "World", sortingOrder = order.slot },
@@ -89,11 +96,11 @@ function items.stock_row(given)
         image("Holder", 92, { sprite = sprite(item) }, { ItemHolder {} }),
         image("Shutter", Width - 12, { sprite = "Art/Board/shutter" },
               { ItemCountShutterUI { _inverseFillAmount = true } }),
-        image("Badge", 48, { sprite = "Art/Ui/badge" }, {
-          position = { 46, -46 }, SinglePlayItemCountBadgeUI { _text = "Count" },
-          Object "Count" {
-            RectTransform {}, Text { fontSize = 32, letterSpacing = 14, shrink = false, raycastTarget = false },
-          },
+        -- The plate that grows with the count is unseen: a disc holds two digits and stays round.
+        image("Badge", 48, { color = palette.clear }, {
+          position = { 44, -42 }, SinglePlayItemCountBadgeUI { _text = "Count" },
+          image("Disc", 56, { sprite = "Art/Ui/badge" }),
+          Object "Count" { RectTransform {}, Text { fontSize = 30, shrink = false, raycastTarget = false } },
         }),
       }) { position = { (i - 2.5) * (o.size + (given.gap or 12)), 0 } },
     }
