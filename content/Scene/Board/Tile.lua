@@ -17,6 +17,7 @@ local function layer(name, parts)
 end
 
 return Object "Tile" {
+  layer = require("Kit.order").layer.ground,
   Tile {
     _pieceAnimator = "Piece", _holeAnimator = "Hole", _finishComboAnimator = "FinishCombo",
     _readyHoleAnimator = "ReadyHole", _collider = ".",

@@ -1,1 +1,1 @@
-return Object "InputManager" { InputManager {} }
+return Object "InputManager" { InputManager {}, InputManagerEffect { _cacheCountMax = 3 } }

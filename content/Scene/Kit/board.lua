@@ -44,10 +44,11 @@ function board.field(o)
       _pictures = { { renderer = "Frame", margin = frame }, { renderer = "Glow", margin = glow } },
     },
     Object "Glow" {
+      layer = order.layer.ground,
       picture("Art/Board/frame_glow", glow, board.order.glow, o.glow or "#8fa3ff50"),
       anim.loop { anim.sway(".", "color.a", 0.1, 4) },
     },
-    Object "Frame" { picture("Art/Board/frame", frame, board.order.frame) },
+    Object "Frame" { layer = order.layer.ground, picture("Art/Board/frame", frame, board.order.frame) },
     Object "PlayField" { position = { -board.size / 2, board.size / 2 } },
     { table.unpack(o) },
   }

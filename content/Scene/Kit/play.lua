@@ -1,15 +1,15 @@
 -- What every play scene is made of; docs/play.md shows how the modes compose it.
 local board = require "Kit.board"
+local effects = require "Kit.effects"
 local order = require "Kit.order"
 local palette = require "Kit.palette"
-local sky = require "Kit.sky"
 local slots = require "Kit.slots"
-local ui = require "Kit.ui"
+local view = require "Kit.view"
 
 local play = {}
 
 -- The main camera sees the world, and shakes with it. The UI camera draws its layer on top.
-play.layer = { world = 0, ui = 5 }
+play.layer = order.layer
 
 -- The middle of the strip under the slots, which holds the item slots and the two piece buttons.
 play.footer = -615
@@ -28,17 +28,6 @@ function play.root(o)
   }
 end
 
-function play.cameras()
-  return Object "Cameras" {
-    CameraContainer { CameraList = {
-      { CameraType = "Main", Camera = "MainCamera" },
-      { CameraType = "UI", Camera = "UICamera" },
-    } },
-    ui.camera { name = "MainCamera", layers = { play.layer.world } },
-    ui.camera { name = "UICamera", layers = { play.layer.ui }, order = 10, clear = false },
-  }
-end
-
 -- Options as for board.field.
 function play.board(o)
   return board.field(o) { play.listed "." }
@@ -46,7 +35,7 @@ end
 
 -- A side's slots. Options as for slots.side.
 function play.slots(o)
-  local row = slots.side(o or {})
+  local row = slots.side(effects.on_slots(o or {}))
   return row { play.listed(row.name .. "Manager") }
 end
 
@@ -93,11 +82,11 @@ end
 function play.core(o)
   return {
     play.root(o),
-    play.cameras(),
-    sky.backdrop { sprite = o.sky, order = order.backdrop, bank = true },
+    view.screen { sky = o.sky },
     play.board(o.board),
     play.slots(o.slots),
     play.controls(),
+    effects.play { mode = o.mode },
   }
 end
 

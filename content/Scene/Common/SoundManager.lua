@@ -1,0 +1,1 @@
+return Object "SoundManager" { SoundManager {} }
