@@ -5,8 +5,18 @@
 #include "menus/adverts/VideoNetVideoADS.h"
 #include "menus/core/MenuDataManager.h"
 #include "menus/core/RunCommandExecuterUI.h"
+#include "menus/missionlist/MissionListContentUI.h"
+#include "menus/missionlist/MissionListViewUI.h"
+#include "menus/missionlist/MissionPopUps.h"
+#include "menus/missionlist/ViewSpriteListUI.h"
+#include "menus/options/ControlPreviews.h"
+#include "menus/options/TryvaneOptionWindowUI.h"
+#include "menus/options/VolumeControlSlider.h"
 #include "menus/social/ReviewRequest.h"
 #include "menus/social/Share.h"
+#include "menus/title/LifeUI.h"
+#include "menus/title/RecoveryLifeUI.h"
+#include "menus/title/TitleWidgets.h"
 
 namespace Kovra {
 
@@ -14,14 +24,29 @@ void RegisterMenusComponents(ComponentTypes& types) {
     types.Add<BannerADSManager>();
     types.Add<BannerAds>();
     types.Add<BannerNetAdsBanner>();
+    types.Add<CircleTouchGamePadOptionUI>();
+    types.Add<EndlessGameStartButtonUI>();
+    types.Add<LifeUI>();
     types.Add<MenuDataManager>();
+    types.Add<MissionBonusUI>();
+    types.Add<MissionDetialUI>();
+    types.Add<MissionListContentUI>();
+    types.Add<MissionListViewUI>();
+    types.Add<OpenUrlUI>();
+    types.Add<RecoveryLifeUI>();
     types.Add<ReviewRequest>();
     types.Add<RunCommandExecuterUI>();
+    types.Add<SelfRecoveryLifeButtonUI>();
     types.Add<Share>();
+    types.Add<TetriminoOffsetUI>();
+    types.Add<TryvaneOptionWindowUI>();
+    types.Add<VersionUI>();
     types.Add<VideoNetBannerADS>();
     types.Add<VideoNetVideoADS>();
     types.Add<VideoRewardADSGameContenue>();
     types.Add<VideoRewardADSIncreaseLife>();
+    types.Add<ViewSpriteListUI>();
+    types.Add<VolumeControlSlider>();
 }
 
 }  // namespace Kovra

@@ -1,5 +1,6 @@
 #include "engine/core/ComponentTypes.h"
 #include "presentation/badges/SinglePlayItemCountBadgeUI.h"
+#include "presentation/controls/ToggleSwitch.h"
 #include "presentation/effects/AnimatorEffectController.h"
 #include "presentation/effects/GameProgressEffectManager.h"
 #include "presentation/effects/ResumeAnimatorEffectController.h"
@@ -104,6 +105,9 @@ void RegisterPresentationComponents(ComponentTypes& types) {
     types.Add<TileEffectManager>();
     types.Add<TileSoundEventListener>();
     types.Add<VirtualTouchAreaUI>();
+    types.Add<ToggleSwitch>();
+    types.Add<SoundManager>();
+    types.Add<BGMPlayer>();
 }
 
 }  // namespace Kovra

@@ -168,7 +168,7 @@ local function ring(o)
   return {
     SpriteRenderer {
       sprite = "Art/Board/drag_ring", size = { 1, 1 }, sortingOrder = o.order or order.drag,
-      enabled = o.visible,
+      enabled = false,
     },
     anim.loop {
       speedParameter = "ROTATE_DIRECTION",
@@ -185,17 +185,7 @@ function slots.pad(o)
     layer = o.layer, scale = { PadRadius, PadRadius },
     TouchGamePadUI { _playerType = "I", _padAnimator = ".", _sprite = ".", _circleCollider = "." },
     CircleCollider2D { radius = 0.5 },
-    ring { order = o.order, visible = false },
-  }
-end
-
--- The pad as the option window shows it. o.position, o.order, o.radius.
-function slots.pad_preview(o)
-  local radius = o.radius or PadRadius
-  return Object "CirclePad" {
-    position = o.position, scale = { radius, radius },
-    CircleTouchPadUI { _padAnimator = ".", _sprite = "." },
-    ring { order = o.order, visible = true },
+    ring(o),
   }
 end
 

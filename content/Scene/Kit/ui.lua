@@ -324,6 +324,19 @@ builder("iconToggle", toggleKeys .. " icon offIcon size group", { name = "Toggle
     }
   end)
 
+-- A toggle whose knob slides from end to end.
+builder("switch", toggleKeys, { name = "Switch", width = 112, height = 88 }, function(o)
+  return place(o) {
+    ToggleSwitch { isOn = o.on, onValueChanged = o.onChange, sound = sound(o, "toggle"),
+                   interactable = o.interactable, _handleRectTransform = "Knob",
+                   _onIconObject = "On", _transitionSpeed = 7 },
+    ui.picture { name = "Off", sprite = "toggle_off", stretch = "x", height = 60 },
+    ui.picture { name = "On", sprite = "toggle_on", stretch = "x", height = 60, CanvasGroup {} },
+    ui.picture { name = "Knob", sprite = "toggle_knob", size = 60 },
+    extras(o),
+  }
+end)
+
 builder("slider", "min max value whole onChange sound interactable",
   { name = "Slider", width = 420, height = 88 },
   function(o)

@@ -150,7 +150,7 @@ local function sounds()
 end
 
 -- A Zevir without its mind, 1 across, as a cut scene or a menu shows it. o.kind ("puff" or "diver"),
--- o.name, o.position, o.scale.
+-- o.name, o.position, o.scale; one that is o.aloft casts no shadow.
 function zevirs.figure(o)
   local kind, parts = o.kind, kinds[o.kind]
   local limbs = pair("Limb", kind, parts.limb)
@@ -159,7 +159,7 @@ function zevirs.figure(o)
     Animator { controller = "Effect/Zevir/" .. kind:gsub("^%l", string.upper) },
     Object "Figure" {
       position = { 0, 0.06 }, scale = { 1 / PixelsPerCell, 1 / PixelsPerCell },
-      picture("Shadow", "shadow", { position = { 0, -56 } }, { sortingOrder = ShadowOrder }),
+      picture("Shadow", "shadow", { position = { 0, -56 } }, { sortingOrder = ShadowOrder, enabled = not o.aloft }),
       picture("Ripple", "ripple", { position = { 0, -26 }, scale = { 0, 0 } }),
       -- All that shows of one under the board.
       Object "Lurker" {

@@ -10,9 +10,8 @@
 #include "menus/core/MenuDataManager.h"
 
 namespace Kovra {
-namespace {
 
-const StandAloneParam& SettingsOfCurrentMenu() {
+const StandAloneParam& LifeManager::SettingsOfCurrentMenu() {
     BaseMenuData* data = Main::Instance()->CurrentMenuScene()->MenuDataManager->MenuData();
     const auto* title = dynamic_cast<StandAloneTitleData*>(data);
     if (!title) throw Error("Lives are managed only on the stand-alone title");
@@ -21,8 +20,6 @@ const StandAloneParam& SettingsOfCurrentMenu() {
     if (!settings) throw Error("{} has no row \"0\"", StandAloneDataManager::StandAloneFilePath);
     return *settings;
 }
-
-}  // namespace
 
 LifeManager::LifeManager() : LifeManager(SettingsOfCurrentMenu()) {}
 

@@ -16,7 +16,10 @@ public:
     static constexpr int TIME_OUT_SPAN = 5;
     static constexpr int CONNECT_SPAN = 30;
 
-    /// Takes its settings from the current menu, which must be the stand-alone title.
+    /// Throws unless the current menu is the stand-alone title.
+    static const StandAloneParam& SettingsOfCurrentMenu();
+
+    /// Takes its settings from the current menu.
     LifeManager();
     explicit LifeManager(const StandAloneParam& settings);
 

@@ -1,6 +1,9 @@
 #include "menus/core/MenuProcessorFactory.h"
 
 #include "menus/core/MenuProcessorBase.h"
+#include "menus/missionlist/MissionListProcessor.h"
+#include "menus/title/BootstrapProcessor.h"
+#include "menus/title/StandAloneTitleProcessor.h"
 
 namespace Kovra {
 
@@ -14,7 +17,9 @@ void MenuProcessorFactory::Add(MenuType menuType) {
 }
 
 MenuProcessorFactory::MenuProcessorFactory() {
-    // One line for each type: Add<Processor>(MenuType::Name).
+    Add<BootstrapProcessor>(MenuType::Bootstrap);
+    Add<StandAloneTitleProcessor>(MenuType::StandAloneTitle);
+    Add<MissionListProcessor>(MenuType::MissionList);
 }
 
 std::unique_ptr<MenuProcessorBase> MenuProcessorFactory::CreateMenuProcessor(

@@ -1,0 +1,116 @@
+#include "menus/options/TryvaneOptionWindowUI.h"
+
+#include "board/input/CircleTouchPadUI.h"
+#include "engine/ui/controls/Slider.h"
+#include "foundation/application/Main.h"
+#include "foundation/records/GameOptionData.h"
+#include "menus/options/ControlPreviews.h"
+#include "menus/options/SliderValueSetter.h"
+#include "presentation/controls/ToggleSwitch.h"
+#include "presentation/sound/SoundManager.h"
+
+namespace Kovra {
+namespace {
+
+void Show(Slider& slider, float value, Vector2 range) {
+    SliderValueSetter::SetSliderValueFromNormalizeValue(slider, value, range.x, range.y);
+}
+
+void Show(ToggleSwitch& toggle, bool isOn) {
+    toggle.SetEnabled(true);
+    toggle.SetValueOnDirect(isOn);
+}
+
+float Read(const Slider& slider, Vector2 range) {
+    return SliderValueSetter::GetSliderValueToAbs(slider, range.x, range.y);
+}
+
+}  // namespace
+
+void TryvaneOptionWindowUI::Describe(Fields& fields) {
+    fields("_bgmSlider", _bgmSlider);
+    fields("_seSlider", _seSlider);
+    fields("_leftRotationToggle", _leftRotationToggle);
+    fields("_rightRotationToggle", _rightRotationToggle);
+    fields("_tetriminoOffsetSlider", _tetriminoOffsetSlider);
+    fields("_tetriminoLockToggle", _tetriminoLockToggle);
+    fields("_tetriminoGridLockToggle", _tetriminoGridLockToggle);
+    fields("_bgmToggle", _bgmToggle);
+    fields("_seToggle", _seToggle);
+    fields("_circleTouchGameOptionUI", _circleTouchGameOptionUI);
+    fields.Method("OnChangeRotateDirection", this, &TryvaneOptionWindowUI::OnChangeRotateDirection);
+}
+
+// Listens before the first showing, so that a saved volume of 0 switches its toggle off.
+void TryvaneOptionWindowUI::Awake() {
+    for (const Ref<Toggle>& toggle : {_bgmToggle, _seToggle}) {
+        toggle->OnValueChanged.AddListener(this,
+                                           [this, toggle](bool) { OnToggleChangeValue(*toggle); });
+    }
+    for (const Ref<Slider>& slider : {_bgmSlider, _seSlider}) {
+        slider->OnValueChanged.AddListener(this,
+                                           [this, slider](float) { OnSliderChangeValue(*slider); });
+    }
+}
+
+void TryvaneOptionWindowUI::OnEnable() {
+    SpinPad(true);
+    const GameOptionData& options = *Main::Instance()->GameOptionData;
+    _bgmSlider->SetNormalizedValue(options.SoundVolume.BGM);
+    _seSlider->SetNormalizedValue(options.SoundVolume.SE);
+
+    const TetriminoControlParam& control = options.TetriminoControlParam;
+    _leftRotationToggle->SetIsOn(control.LeftRotate);
+    _rightRotationToggle->SetIsOn(!control.LeftRotate);
+    Show(*_tetriminoLockToggle, !control.UseLandingTime);
+    Show(*_tetriminoGridLockToggle, control.GridLock);
+    Show(*_circleTouchGameOptionUI->CircleScaleSlider(), control.ControllerSize,
+         TetriminoControlParam::MinMaxControllerSize);
+    Show(*_tetriminoOffsetSlider, control.Offset, TetriminoControlParam::MinMaxOffset);
+}
+
+void TryvaneOptionWindowUI::Update() {
+    SoundManager& sound = *SoundManager::Instance();
+    sound.SetVolumeData(SoundManager::TargetType::BGM, _bgmSlider->NormalizedValue());
+    sound.SetVolumeData(SoundManager::TargetType::SE, _seSlider->NormalizedValue());
+    SpinPad(_leftRotationToggle->IsOn());
+}
+
+void TryvaneOptionWindowUI::OnDisable() {
+    SpinPad(true);
+    GameOptionData& options = *Main::Instance()->GameOptionData;
+    options.SoundVolume.BGM = _bgmSlider->NormalizedValue();
+    options.SoundVolume.SE = _seSlider->NormalizedValue();
+
+    TetriminoControlParam& control = options.TetriminoControlParam;
+    control.LeftRotate = _leftRotationToggle->IsOn();
+    control.UseLandingTime = !_tetriminoLockToggle->IsOn();
+    control.GridLock = _tetriminoGridLockToggle->IsOn();
+    control.ControllerSize = Read(*_circleTouchGameOptionUI->CircleScaleSlider(),
+                                  TetriminoControlParam::MinMaxControllerSize);
+    control.Offset = Read(*_tetriminoOffsetSlider, TetriminoControlParam::MinMaxOffset);
+    Main::Instance()->SaveGameOptionData();
+}
+
+void TryvaneOptionWindowUI::OnToggleChangeValue(const Toggle& sender) {
+    if (_disableChangeValueEvent || sender.IsOn()) return;
+    _disableChangeValueEvent = true;
+    (&sender == _bgmToggle.Get() ? _bgmSlider : _seSlider)->SetValue(0);
+    _disableChangeValueEvent = false;
+}
+
+void TryvaneOptionWindowUI::OnSliderChangeValue(const Slider& sender) {
+    if (_disableChangeValueEvent) return;
+    _disableChangeValueEvent = true;
+    const bool isAudible = static_cast<int>(sender.Value()) != 0;
+    (&sender == _bgmSlider.Get() ? _bgmToggle : _seToggle)->SetIsOn(isAudible);
+    _disableChangeValueEvent = false;
+}
+
+void TryvaneOptionWindowUI::SpinPad(bool isLeft) const {
+    using enum CircleTouchPadUI::RotateDirectionType;
+    _circleTouchGameOptionUI->CircleTouchPadUI()->SetRotateDirection(isLeft ? LeftDirection
+                                                                            : RightDirection);
+}
+
+}  // namespace Kovra

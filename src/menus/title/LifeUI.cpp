@@ -1,0 +1,56 @@
+#include "menus/title/LifeUI.h"
+
+#include "engine/core/Fields.h"
+#include "engine/render/assets/Sprite.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
+#include "foundation/application/Main.h"
+#include "foundation/records/UserData.h"
+#include "foundation/tables/EndlessTables.h"
+#include "foundation/time/LifeManager.h"
+
+namespace Kovra {
+
+void LifeUI::Describe(Fields& fields) {
+    fields("_lifeContainer", _lifeContainer);
+    fields("_life", _life);
+    fields("_noLife", _noLife);
+    fields("_recoveryTimeParent", _recoveryTimeParent);
+    fields("_remaningTimeText", _remaningTimeText);
+}
+
+void LifeUI::Start() {
+    _maxCount = LifeManager::SettingsOfCurrentMenu().max_life;
+    for (int i = 0; i < _maxCount; ++i) {
+        const Ref<SceneObject> heart = Instantiate(*_lifeContainer, &Object());
+        heart->GetComponent<RectTransform>()->Pivot = {(i + 0.5f) / _maxCount, 0.5f};
+        heart->SetActive(true);
+        _lifeContainers.push_back(heart);
+    }
+    UpdateLifeImage(Main::Instance()->UserData->Life);
+}
+
+void LifeUI::Update() {
+    const int life = Main::Instance()->UserData->Life;
+    if (life == _prevCount) return;
+    _prevCount = life;
+    UpdateLifeImage(life);
+}
+
+void LifeUI::ActiveRecoveryTimeUI(bool active) {
+    if (_recoveryTimeParent) _recoveryTimeParent->SetActive(active);
+}
+
+void LifeUI::SetRemaningTime(std::string text) {
+    _remaningTimeText->Value = std::move(text);
+}
+
+void LifeUI::UpdateLifeImage(int lifeCount) {
+    for (int i = 0; i < std::ssize(_lifeContainers); ++i) {
+        _lifeContainers[i]->GetComponentInChildren<Image>()->Sprite =
+            i < lifeCount ? _life : _noLife;
+    }
+}
+
+}  // namespace Kovra

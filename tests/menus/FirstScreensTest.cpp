@@ -1,0 +1,382 @@
+#include "actors/players/ActorPlayer.h"
+#include "actors/players/IActorController.h"
+#include "board/game/CurrentGame.h"
+#include "board/input/CircleTouchPadUI.h"
+#include "board/pieces/TetriminoController.h"
+#include "drive/Driver.h"
+#include "engine/backend/null/NullAudioDevice.h"
+#include "engine/backend/null/NullPlatform.h"
+#include "engine/core/World.h"
+#include "engine/render/assets/Sprite.h"
+#include "engine/services/Files.h"
+#include "engine/services/Png.h"
+#include "engine/services/Settings.h"
+#include "engine/ui/controls/Slider.h"
+#include "engine/ui/controls/Toggle.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
+#include "foundation/application/Main.h"
+#include "foundation/records/GameOptionData.h"
+#include "foundation/records/UserData.h"
+#include "foundation/time/WallClock.h"
+#include "menus/missionlist/MissionListContentUI.h"
+#include "menus/missions/MissionDataManager.h"
+#include "support/EngineTest.h"
+
+namespace Kovra {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::MatchesRegex;
+
+/// The game from its first scene, on a clock that moves only when told, with one data folder
+/// through all restarts.
+class FirstScreensTest : public LoggedTest {
+protected:
+    FirstScreensTest() {
+        WallClock::SetSource([this] { return Now; });
+        Restart();
+    }
+    ~FirstScreensTest() override { WallClock::SetSource(nullptr); }
+
+    void Restart(const std::string& scene = "Bootstrap") {
+        Game.reset();
+        Game.emplace(DriverOptions{.Scene = scene, .Seed = 1, .DataFolder = Data.Path()});
+        Arrive(scene == "Bootstrap" ? "StandAloneTitle" : scene);
+    }
+
+    void Arrive(std::string_view scene) {
+        Game->WaitForScene(scene);
+        Game->Step(60);
+    }
+
+    void Press(std::string_view name) {
+        Game->PressWhenReady(name, 120);
+        Game->Step(30);
+    }
+
+    bool CanPress(std::string_view name) const { return Game->FindControl(name).has_value(); }
+
+    /// Taps a slider that many pixels from its middle.
+    void Slide(std::string_view name, float x) {
+        Game->Tap(Game->FindControl(name).value().Position + Vector2(x, 0));
+        Game->Step();
+    }
+
+    void WatchVideo() { Game->Step(6 * 60); }
+
+    template <class T>
+    static Ref<T> At(std::string_view path) {
+        return World::FindObject("Canvas")->Find(path)->GetComponent<T>();
+    }
+
+    static UserData& User() { return *Main::Instance()->UserData; }
+    static NullPlatform& System() { return dynamic_cast<NullPlatform&>(Platform::Get()); }
+
+    /// Saves that many lives, the next due in `wait`, and opens the game anew.
+    void RestartWithLives(int lives, std::chrono::seconds wait,
+                          const std::string& scene = "Bootstrap") {
+        User().Life = lives;
+        User().LastTime = TimeUtility::ToUnixTime(Now + wait);
+        Main::Instance()->SaveUserData();
+        Restart(scene);
+    }
+
+    LocalDateTime Now{std::chrono::local_days{2030y / 1 / 1}};
+    TemporaryFolder Data;
+    std::optional<Driver> Game;
+};
+
+class LivesTest : public FirstScreensTest {
+protected:
+    /// The row of hearts, such as "XXX--".
+    static std::string Hearts() {
+        std::string hearts;
+        for (const auto& child : At<RectTransform>("#Lives")->Object().Children()) {
+            if (child->Name != "Heart" || !child->IsActiveSelf()) continue;
+            const auto sprite = child->GetComponentInChildren<Image>()->Sprite;
+            hearts += sprite == Resources::Load<Sprite>("Art/Ui/heart_full") ? 'X' : '-';
+        }
+        return hearts;
+    }
+
+    static std::string Countdown() {
+        const Ref<Text> time = At<Text>("#Countdown/Time");
+        return time->IsActiveAndEnabled() ? time->Value : "hidden";
+    }
+
+    void StartAndRestart() {
+        Game->PressWhenReady("StartButton");
+        Game->Tap({378, 1018});  // an impatient second tap costs nothing
+        Game->WaitForScene("EndlessPlay");
+        Restart();
+    }
+};
+
+TEST_F(LivesTest, EachStartSpendsOneAndOnlyTheFirstSetsTheCountdown) {
+    EXPECT_EQ(Hearts(), "XXXXX");
+    EXPECT_EQ(Countdown(), "hidden");
+    EXPECT_FALSE(CanPress("MoreLivesButton"));
+
+    StartAndRestart();
+    EXPECT_EQ(Hearts(), "XXXX-");
+    EXPECT_THAT(Countdown(), MatchesRegex("0(4:5[89]|5:00|0:00)"));
+
+    Now += 100s;
+    StartAndRestart();
+    EXPECT_EQ(Hearts(), "XXX--");
+    EXPECT_THAT(Countdown(), MatchesRegex("03:(19|2[01])"));
+}
+
+TEST_F(LivesTest, WithNoneStartIsOffUntilTimeBringsOneBack) {
+    RestartWithLives(0, 4s);
+    EXPECT_EQ(Hearts(), "-----");
+    EXPECT_FALSE(CanPress("StartButton"));
+
+    Game->Step(4 * 60);
+    EXPECT_EQ(Hearts(), "X----");
+    EXPECT_TRUE(CanPress("StartButton"));
+
+    Now += 1h;
+    Restart();
+    EXPECT_EQ(Hearts(), "XXXXX");
+}
+
+TEST_F(LivesTest, OnlyAFinishedVideoBringsOneBack) {
+    RestartWithLives(0, 200s);
+    Press("MoreLivesButton");
+    Press("WatchButton");
+    Press("SkipButton");
+    EXPECT_EQ(Hearts(), "-----");
+
+    Press("MoreLivesButton");
+    Press("WatchButton");
+    WatchVideo();
+    EXPECT_TRUE(CanPress("StartButton"));
+    Restart();
+    EXPECT_EQ(Hearts(), "X----");
+}
+
+TEST_F(FirstScreensTest, EveryScreenAndWindowLeadsBack) {
+    EXPECT_EQ(At<Text>("#Version")->Value, "1.100");
+    for (const auto& [button, scene] : {std::pair{"MissionsButton", "MissionList"},
+                                        {"StagesButton", "Title"},
+                                        {"OptionsButton", "StandAloneTitle"},
+                                        {"HowToPlayButton", "StandAloneTitle"}}) {
+        SCOPED_TRACE(button);
+        Press(button);
+        Arrive(scene);
+        EXPECT_FALSE(CanPress(button));
+        EXPECT_EQ(CanPress("BannerButton"), scene != std::string_view("Title"));
+        Press("CloseButton");
+        Arrive("StandAloneTitle");
+        EXPECT_TRUE(CanPress("StartButton"));
+    }
+}
+
+class MissionListTest : public FirstScreensTest {
+protected:
+    /// Saves the record, and opens the list in a new run.
+    void OpenList() {
+        Main::Instance()->SaveUserData();
+        Restart();
+        Press("MissionsButton");
+        Arrive("MissionList");
+    }
+
+    static std::vector<Ref<MissionListContentUI>> Rows() {
+        return At<RectTransform>("#Missions")
+            ->Object()
+            .GetComponentsInChildren<MissionListContentUI>();
+    }
+
+    /// What the mission's row shows, such as "100% badge".
+    static std::string Shown(std::string_view id) {
+        for (const Ref<MissionListContentUI>& row : Rows()) {
+            if (row->DataItem.ID != id) continue;
+            const auto isShown = [&](const char* path) {
+                return row->Object().Find(path)->IsActiveSelf();
+            };
+            const Ref<Text> progress = row->Object().Find("Face/Progress")->GetComponent<Text>();
+            return (progress->IsEnabled() ? progress->Value : "") +
+                   (isShown("Face/Cleared") ? " badge" : "") +
+                   (isShown("Face/BonusButton") ? " bonus" : "");
+        }
+        return "missing";
+    }
+
+    static int Goal(MissionModeType mode, const std::string& id) {
+        return Main::Instance()->MissionDataManager->GetMissionItem(mode, id)->Params.Value1;
+    }
+
+    void OpenFirstIllustration() {
+        User().EndlessModePlayData.PlayCount = 1;
+        User().SetSuccessMission(MissionModeType::GamePlay, "500001");
+        OpenList();
+        for (int drags = 0; drags < 20 && !CanPress("BonusButton"); ++drags) {
+            Game->Drag({300, 900}, {300, 500}, 40);
+            Game->Step(120);
+        }
+        Press("BonusButton");
+    }
+};
+
+TEST_F(MissionListTest, RowsShowTheSavedProgress) {
+    EndlessModePlayData& played = User().EndlessModePlayData;
+    played.HighScore = Goal(MissionModeType::EndlessPlay, "400005") - 1;
+    played.MaxCombo = Goal(MissionModeType::EndlessPlay, "400001");
+    played.PlayCount = Goal(MissionModeType::GamePlay, "500002");
+    User().SetSuccessMission(MissionModeType::GamePlay, "500001");
+    User().SetSuccessMission(MissionModeType::GamePlay, "500002");
+    OpenList();
+
+    EXPECT_EQ(Rows().front()->DataItem.ID, "400001");
+    EXPECT_EQ(Shown("400002"), "0%");
+    EXPECT_EQ(Shown("400005"), "99%");
+    EXPECT_EQ(Shown("400001"), " badge") << "achieved, but not recorded yet";
+    EXPECT_EQ(Shown("500001"), " badge bonus");
+    EXPECT_EQ(Shown("500002"), "100% badge") << "its reward is no picture";
+
+    Press("MissionRow");
+    EXPECT_EQ(At<Text>("#MissionDetails/Panel/Progress")->Value,
+              fmt::format("達成率 : {0} / {0}", User().EndlessModePlayData.MaxCombo));
+    Press("CloseButton");
+    EXPECT_TRUE(CanPress("MissionRow"));
+}
+
+TEST_F(MissionListTest, SharesAnIllustrationUnderItsBareName) {
+    OpenFirstIllustration();
+    Press("ShareButton");
+    EXPECT_EQ(Png::Decode(Files::Read(Data.Path() / "first_flight.png")).Width, 600);
+    EXPECT_EQ(System().ClipboardText, Settings::Text("MissionShareText"));
+}
+
+TEST_F(MissionListTest, SharesTheTextAloneWhenThePictureCannotBeWritten) {
+    std::filesystem::create_directories(Data.Path() / "first_flight.png" / "in the way");
+    OpenFirstIllustration();
+    Press("ShareButton");
+    EXPECT_EQ(System().ClipboardText, Settings::Text("MissionShareText"));
+}
+
+class OptionWindowTest : public FirstScreensTest {
+protected:
+    static float MusicVolume() {
+        for (const auto& sound : dynamic_cast<NullAudioDevice&>(AudioDevice::Get()).Playing()) {
+            if (sound.Loop) return sound.Volume;
+        }
+        return -1;
+    }
+
+    /// Takes every control of the piece away from its default.
+    void ChangePieceControls() {
+        for (const char* name : {"TurnRightToggle", "InstantPutSwitch", "GridLockSwitch"})
+            Press(name);
+        Slide("PadSizeSlider", -180);
+        Slide("OffsetSlider", 0);
+    }
+};
+
+TEST_F(OptionWindowTest, VolumesChangeAtOnceAndTogglesFollowTheirSliders) {
+    Press("OptionsButton");
+    Slide("BGMSlider", 0);
+    EXPECT_FLOAT_EQ(MusicVolume(), 0.5f);
+
+    Press("BGMToggle");
+    EXPECT_EQ(MusicVolume(), 0);
+    EXPECT_EQ(At<Text>("#BGM/Value")->Value, "0");
+    Press("BGMToggle");
+    EXPECT_EQ(MusicVolume(), 0) << "switching on leaves the slider alone";
+
+    Slide("SESlider", -150);
+    EXPECT_FALSE(At<Toggle>("#SEToggle")->IsOn());
+    Slide("SESlider", 0);
+    EXPECT_TRUE(At<Toggle>("#SEToggle")->IsOn());
+    Press("TurnRightToggle");
+    EXPECT_FLOAT_EQ(dynamic_cast<NullAudioDevice&>(AudioDevice::Get()).Played().back().Volume,
+                    0.5f);
+}
+
+TEST_F(OptionWindowTest, ClosingSavesAndTheNextRunShowsTheSame) {
+    Press("OptionsButton");
+    Press("BGMToggle");
+    Slide("SESlider", 0);
+    ChangePieceControls();
+    Press("CloseButton");
+    const std::string saved = ToJson(*Main::Instance()->GameOptionData);
+
+    Restart();
+    const GameOptionData& options = *Main::Instance()->GameOptionData;
+    EXPECT_EQ(MusicVolume(), 0);
+    EXPECT_FLOAT_EQ(options.SoundVolume.SE, 0.5f);
+    const TetriminoControlParam& control = options.TetriminoControlParam;
+    EXPECT_FALSE(control.LeftRotate || control.UseLandingTime || control.GridLock);
+    EXPECT_FLOAT_EQ(control.ControllerSize, 0.5f);
+    EXPECT_NEAR(control.Offset, 1.5f, 0.01f);
+
+    Press("OptionsButton");
+    EXPECT_FALSE(At<Toggle>("#BGMToggle")->IsOn());
+    EXPECT_FLOAT_EQ(At<CircleTouchPadUI>("#CirclePad")->CircleScale(), 0.5f);
+    EXPECT_NEAR(At<Component>("#Held/Piece")->Object().LocalPosition.y, 1.5f * 71, 1);
+    Press("CloseButton");
+    EXPECT_EQ(ToJson(options), saved) << "every control was loaded from the record";
+}
+
+TEST_F(OptionWindowTest, ChangesTheControlsOfARunningGame) {
+    Press("StartButton");
+    Arrive("EndlessPlay");
+    Game->Step(5 * 60);
+    const TetriminoController& drag =
+        CurrentGame::User(PlayerType::I)->OwnerController->TetriminoController();
+    EXPECT_TRUE(drag.IsLeftRotation && drag.EnableRotate && drag.EnableGridLock);
+
+    Press("PauseButton");
+    Press("OptionsButton");
+    ChangePieceControls();
+    Press("CloseButton");
+    Press("CloseButton");
+    EXPECT_FALSE(drag.IsLeftRotation || drag.EnableRotate || drag.EnableGridLock);
+    EXPECT_NEAR(drag.MoveOffset, 1.5f, 0.01f);
+}
+
+using AdvertSampleTest = FirstScreensTest;
+
+TEST_F(AdvertSampleTest, RewardsStopAtFullLivesAndASkipSpendsTheSingleTry) {
+    RestartWithLives(3, 200s, "VideoNetADSSample");
+    Press("SelfRewardButton");
+    Press("SkipButton");
+    EXPECT_EQ(User().Life, 3);
+    EXPECT_FALSE(CanPress("SelfRewardButton"));
+
+    Press("RewardButton");
+    WatchVideo();
+    Press("SelfRewardButton");
+    WatchVideo();
+    EXPECT_EQ(User().Life, 5);
+    EXPECT_FALSE(CanPress("SelfRewardButton"));
+
+    Press("RewardButton");
+    EXPECT_FALSE(CanPress("SkipButton"));
+    Press("CloseButton");
+    Arrive("StandAloneTitle");
+}
+
+TEST_F(AdvertSampleTest, PagerWrapsSliderSnapsAndLinkOpens) {
+    Restart("VideoNetADSSample");
+    const Ref<Image> picture = At<Image>("#Cast/Picture");
+    const auto first = picture->Sprite;
+    Press("PreviousButton");
+    EXPECT_EQ(picture->Sprite, Resources::Load<Sprite>("Art/Zevir/diver"));
+    Press("NextButton");
+    EXPECT_EQ(picture->Sprite, first);
+
+    Slide("MusicSlider", -40);  // lands on 4
+    EXPECT_EQ(At<Text>("#Music/Value")->Value, "5");
+    EXPECT_FLOAT_EQ(Main::Instance()->GameOptionData->SoundVolume.BGM, 0.5f);
+
+    Press("SiteButton");
+    EXPECT_THAT(System().OpenedUrls, ElementsAre(Settings::Text("SiteURL")));
+}
+
+}  // namespace
+}  // namespace Kovra
