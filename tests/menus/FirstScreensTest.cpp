@@ -93,7 +93,7 @@ protected:
     /// The row of hearts, such as "XXX--".
     static std::string Hearts() {
         std::string hearts;
-        for (const auto& child : At<RectTransform>("#Lives")->Object().Children()) {
+        for (const auto& child : At<Component>("#Lives")->Object().Children()) {
             if (child->Name != "Heart" || !child->IsActiveSelf()) continue;
             const auto sprite = child->GetComponentInChildren<Image>()->Sprite;
             hearts += sprite == Resources::Load<Sprite>("Art/Ui/heart_full") ? 'X' : '-';
@@ -186,9 +186,7 @@ protected:
     }
 
     static std::vector<Ref<MissionListContentUI>> Rows() {
-        return At<RectTransform>("#Missions")
-            ->Object()
-            .GetComponentsInChildren<MissionListContentUI>();
+        return At<Component>("#Missions")->Object().GetComponentsInChildren<MissionListContentUI>();
     }
 
     /// What the mission's row shows, such as "100% badge".
