@@ -121,7 +121,7 @@ TEST_F(LivesTest, EachStartSpendsOneAndOnlyTheFirstSetsTheCountdown) {
 
     StartAndRestart();
     EXPECT_EQ(Hearts(), "XXXX-");
-    EXPECT_THAT(Countdown(), MatchesRegex("0(4:5[89]|5:00|0:00)"));
+    EXPECT_THAT(Countdown(), MatchesRegex("04:5[89]"));
 
     Now += 100s;
     StartAndRestart();
@@ -156,6 +156,15 @@ TEST_F(LivesTest, OnlyAFinishedVideoBringsOneBack) {
     EXPECT_TRUE(CanPress("StartButton"));
     Restart();
     EXPECT_EQ(Hearts(), "X----");
+}
+
+TEST_F(FirstScreensTest, ADebugButtonWhereASceneHasOneClearsTheEndlessMissions) {
+    EXPECT_FALSE(CanPress("DebugButton"));
+    Restart("Test/DebugTitle");
+    Press("DebugButton");
+    EXPECT_EQ(User().GetSccesMissionCount(MissionModeType::EndlessPlay),
+              std::ssize(Main::Instance()->MissionDataManager->GetMissionItems(
+                  MissionModeType::EndlessPlay)));
 }
 
 TEST_F(FirstScreensTest, EveryScreenAndWindowLeadsBack) {

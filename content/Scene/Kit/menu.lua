@@ -1,5 +1,6 @@
 -- What every menu screen is made of; docs/menus.md shows how the screens compose it.
 local anim = require "Kit.anim"
+local sound = require "Kit.sound"
 local ui = require "Kit.ui"
 
 local menu = {}
@@ -20,9 +21,12 @@ function menu.root(o)
       (o.root or MenuScene) { MenuType = o.type, MenuDataManager = "." },
       MenuDataManager {},
       RunCommandExecuterUI {},
-      CameraContainer { CameraList = { { Camera = "/Camera", CameraType = "Main" } } },
+      -- As the UI camera it also shows the ripple of a tap.
+      CameraContainer { CameraList = {
+        { Camera = "/Camera", CameraType = "Main" }, { Camera = "/Camera", CameraType = "UI" },
+      } },
       SceneObjectContainer { SceneObjectList = o.listed, AffterActiveSceneObjectList = o.after },
-      o.music and BGMPlayer { _bgmAudioClip = "Sound/trial/BGM/" .. o.music },
+      o.music and sound.music(o.music),
     },
     ui.camera(),
   }

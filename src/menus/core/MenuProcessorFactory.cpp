@@ -4,6 +4,7 @@
 #include "menus/missionlist/MissionListProcessor.h"
 #include "menus/title/BootstrapProcessor.h"
 #include "menus/title/StandAloneTitleProcessor.h"
+#include "menus/title/TitleProcessor.h"
 
 namespace Kovra {
 
@@ -20,6 +21,8 @@ MenuProcessorFactory::MenuProcessorFactory() {
     Add<BootstrapProcessor>(MenuType::Bootstrap);
     Add<StandAloneTitleProcessor>(MenuType::StandAloneTitle);
     Add<MissionListProcessor>(MenuType::MissionList);
+    Add<TitleProcessor>(MenuType::Title);
+    Add<TitleProcessor>(MenuType::VideoNetADSSample);
 }
 
 std::unique_ptr<MenuProcessorBase> MenuProcessorFactory::CreateMenuProcessor(
