@@ -1,14 +1,13 @@
 #include "engine/core/ComponentTypes.h"
 #include "presentation/badges/SinglePlayItemCountBadgeUI.h"
-#include "presentation/controls/ToggleSwitch.h"
-#include "presentation/effects/AnimatorEffectController.h"
-#include "presentation/effects/GameProgressEffectManager.h"
-#include "presentation/effects/ResumeAnimatorEffectController.h"
-#include "presentation/effects/TileEffect.h"
-#include "presentation/effects/TileEffectManager.h"
-#include "presentation/reel/SlotReelUI.h"
 #include "presentation/camera/CameraShake.h"
 #include "presentation/camera/RenderTargetCamera.h"
+#include "presentation/combos/ComboCounters.h"
+#include "presentation/combos/ComboFrameUI.h"
+#include "presentation/combos/ComboPopups.h"
+#include "presentation/combos/MovingScoreManager.h"
+#include "presentation/controls/ControlHelpers.h"
+#include "presentation/controls/ToggleSwitch.h"
 #include "presentation/effects/AnimatorEffectController.h"
 #include "presentation/effects/FadeAnimationEvent.h"
 #include "presentation/effects/GameProgressEffectManager.h"
@@ -18,7 +17,11 @@
 #include "presentation/effects/ResumeAnimatorEffectController.h"
 #include "presentation/effects/TileEffect.h"
 #include "presentation/effects/TileEffectManager.h"
+#include "presentation/gauges/ClearHoleGaugeUI.h"
 #include "presentation/gauges/GaugeGuideIconUI.h"
+#include "presentation/gauges/RelativeScoreGaugeUI.h"
+#include "presentation/gauges/RenderTargetImageUI.h"
+#include "presentation/gauges/RepetitionRateGaugeUI.h"
 #include "presentation/listeners/ComboListeners.h"
 #include "presentation/listeners/GameContinueEventListener.h"
 #include "presentation/listeners/PutListeners.h"
@@ -26,6 +29,10 @@
 #include "presentation/metaball/HoleSeedRenderer.h"
 #include "presentation/metaball/MetaBall2D.h"
 #include "presentation/metaball/MetaBallParamterManager.h"
+#include "presentation/numbers/OneDigitNumberImageUI.h"
+#include "presentation/reel/SlotReelUI.h"
+#include "presentation/scores/ScoreReadouts.h"
+#include "presentation/scores/SpriteScores.h"
 #include "presentation/screen/AreaFitters.h"
 #include "presentation/screen/CameraFitters.h"
 #include "presentation/screen/GameFieldSizeManager.h"
@@ -35,79 +42,128 @@
 #include "presentation/shutters/StatusShutters.h"
 #include "presentation/sound/SoundManager.h"
 #include "presentation/sound/SoundPlayers.h"
+#include "presentation/status/Counters.h"
+#include "presentation/status/EmotionActorUI.h"
+#include "presentation/status/EnemyIndicators.h"
+#include "presentation/windows/PauseWindows.h"
+#include "presentation/windows/TutorialUI.h"
 
 namespace Kovra {
 
 void RegisterPresentationComponents(ComponentTypes& types) {
+    types.Add<AnimationScoreUI>();
     types.Add<AnimatorEffectController>();
-    types.Add<ControllableShutterUI>();
-    types.Add<CountBadgeUI>();
-    types.Add<GameFieldSizeManager>();
-    types.Add<GameProgressEffectManager>();
-    types.Add<HolderShutterUI>();
-    types.Add<ItemCountShutterUI>();
-    types.Add<MainImageDisplayCanvas>();
-    types.Add<ReelSymbolUI>();
-    types.Add<ResumeAnimatorEffectController>();
-    types.Add<SinglePlayItemCountBadgeUI>();
-    types.Add<SituationShutterUI>();
-    types.Add<SlotReelUI>();
     types.Add<BGMPlayer>();
     types.Add<CameraFollower>();
     types.Add<CameraSetter>();
     types.Add<CameraShake>();
     types.Add<CameraShakeManager>();
+    types.Add<ChainNumberUI>();
+    types.Add<ClearHoleGaugeUI>();
+    types.Add<CloseButtonUI>();
+    types.Add<ColorGroup>();
+    types.Add<ComboChainUI>();
+    types.Add<ComboCountUI>();
+    types.Add<ComboFrameUI>();
     types.Add<ComboResultEvaluteEventListener>();
+    types.Add<ComboScoreUI>();
     types.Add<ComboSoundEventListener>();
+    types.Add<ComboTimeGaugeUI>();
+    types.Add<ComboTimeNumberUI>();
+    types.Add<ComboUIController>();
+    types.Add<ComboUIManager>();
     types.Add<ControllableShutterUI>();
+    types.Add<CountBadgeUI>();
+    types.Add<CountDownOzonUI>();
+    types.Add<DirectionTimerUI>();
+    types.Add<EmotionActorUI>();
+    types.Add<EnemyCountBadgeUI>();
+    types.Add<EnemyCounterShutterUI>();
     types.Add<FadeAnimationEvent>();
+    types.Add<Fairo::Tutorial>();
     types.Add<FitCameraToImage>();
     types.Add<FitCanvas>();
     types.Add<FitScreen>();
     types.Add<FixAspectRatio>();
+    types.Add<ForecastScoreUI>();
     types.Add<GameContinueEventListener>();
     types.Add<GameFieldSizeManager>();
     types.Add<GameFieldSizeSetter>();
     types.Add<GameProgressEffectManager>();
+    types.Add<GameRecordeScoreUI>();
     types.Add<GameTypeAutoColorChanger>();
     types.Add<GaugeGuideIconUI>();
+    types.Add<HighScoreSpriteUI>();
+    types.Add<HighScoreTextUI>();
     types.Add<HolderShutterEffect>();
     types.Add<HolderShutterUI>();
     types.Add<HolderSoundEventListener>();
     types.Add<HoleSeedRenderer>();
+    types.Add<ImmediateNumberUI>();
     types.Add<InputManagerEffect>();
+    types.Add<ItemCountShutterUI>();
+    types.Add<LerpNumberUI>();
+    types.Add<LevelCounterUI>();
     types.Add<MainImageDisplayCanvas>();
     types.Add<MetaBall2D>();
     types.Add<MetaBallParamterManager>();
     types.Add<MetaBallSeedBlur>();
+    types.Add<MovingScoreManager>();
+    types.Add<MovingScoreUIContorller>();
+    types.Add<MultiPlayScoreUI>();
     types.Add<MultiSERequestArgument>();
+    types.Add<NumberAnimationUI>();
+    types.Add<NumberImageUI>();
+    types.Add<NumberSpriteUI>();
+    types.Add<NumberTextUI>();
+    types.Add<OneDigitNumberAnmationUI>();
+    types.Add<OneDigitNumberImageUI>();
     types.Add<OzonRangeBlick>();
     types.Add<OzonToKovraGaugeEffectEventListener>();
+    types.Add<PausePopUpWindowUI>();
+    types.Add<PauseUI>();
+    types.Add<PlayTimeTextUI>();
     types.Add<PutTetriminoCameraShakeEventListener>();
     types.Add<PuttetriminoEffectEventListener>();
+    types.Add<RateGaugeUI>();
+    types.Add<ReelSymbolUI>();
+    types.Add<RelativeScoreGaugeUI>();
     types.Add<RenderTargetCamera>();
     types.Add<RenderTargetImage>();
+    types.Add<RenderTargetImageUI>();
+    types.Add<RepetitionRateGaugeUI>();
     types.Add<ResumeAnimatorEffectController>();
     types.Add<ResumeController>();
+    types.Add<RetireUI>();
     types.Add<RouletteSoundEventListener>();
     types.Add<SEPlayer>();
     types.Add<SERequestArgument>();
     types.Add<SERequestArgumentBase>();
+    types.Add<ScoreSpriteUI>();
     types.Add<SequenceBGMEventListener>();
     types.Add<SequenceSEEventListener>();
     types.Add<SetCanvasAreaSize>();
+    types.Add<SinglePlayItemCountBadgeUI>();
+    types.Add<SituationShutterUI>();
+    types.Add<SliderText>();
+    types.Add<SlotReelUI>();
+    types.Add<SnapSlider>();
     types.Add<SoundAnimationEvent>();
     types.Add<SoundManager>();
     types.Add<SpecialTetriminoExpShutterUI>();
+    types.Add<SumScoreUI>();
     types.Add<TetriminoHolderShutterEffect>();
     types.Add<TetriminoWaitTimeShutterUI>();
     types.Add<TileEffect>();
     types.Add<TileEffectManager>();
     types.Add<TileSoundEventListener>();
-    types.Add<VirtualTouchAreaUI>();
+    types.Add<TimerUI>();
+    types.Add<ToggleImage>();
     types.Add<ToggleSwitch>();
-    types.Add<SoundManager>();
-    types.Add<BGMPlayer>();
+    types.Add<TutorialUI>();
+    types.Add<UserStatusScoreUI>();
+    types.Add<VirtualTouchAreaUI>();
+    types.Add<ZevirCountUI>();
 }
 
 }  // namespace Kovra

@@ -9,6 +9,7 @@ return {
   effect = 70,
   hud = 100,
   announcement = 180, -- over the widgets, under any window
+  window = 200,
 
   -- What each camera sees. The ground lies under the metaballs, and the world over them.
   layer = { world = 0, ui = 5, sky = 8, ground = 9, seed = 10, nebula = 11 },

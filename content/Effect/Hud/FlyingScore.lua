@@ -1,0 +1,1 @@
+return require("Kit.combos").flyer()

@@ -1,0 +1,1 @@
+return require("Kit.combos").frame("Art/Effect/outline_coral", "#ffd9e2")

@@ -1,0 +1,78 @@
+#include "presentation/status/Counters.h"
+
+#include "actors/enemies/EnemyManager.h"
+#include "actors/enemies/Zevir.h"
+#include "board/game/CurrentGame.h"
+#include "board/game/EndlessPlayGameData.h"
+#include "board/game/SinglePlayGameData.h"
+#include "engine/core/Fields.h"
+#include "modes/core/GameProcessorBase.h"
+#include "presentation/status/PlayState.h"
+
+namespace Kovra {
+namespace {
+
+void Show(SceneObject* effect, bool isShown) {
+    if (effect) effect->SetActive(isShown);
+}
+
+}  // namespace
+
+void CountDownOzonUI::UIUpdate() {
+    if (const auto* game = dynamic_cast<SinglePlayGameData*>(CurrentGame::Data())) {
+        _currentNumber = game->GetGameClearOzonCount() - game->GetOzonCount();
+    }
+    NumberImageUI::UIUpdate();
+}
+
+void ZevirCountUI::UIUpdate() {
+    if (!_enemyManager) _enemyManager = PlayState::FindListed<EnemyManager>();
+    if (_enemyManager && !_countPositions.empty()) {
+        _currentNumber = _enemyManager->GetAliveEnemyCount<Zevir>();
+        // Under a longer number the first layout has to stay hidden.
+        if (_currentNumber < 10) _countPositions.front()->SetActive(_currentNumber > 0);
+    }
+    NumberImageUI::UIUpdate();
+}
+
+void LevelCounterUI::UIUpdate() {
+    if (const auto* game = dynamic_cast<EndlessPlayGameData*>(CurrentGame::Data())) {
+        _currentNumber = game->StageLevel;
+    }
+    NumberImageUI::UIUpdate();
+}
+
+void TimerUI::UIUpdate() {
+    if (const GameTimer* clock = CurrentGame::Clock()) {
+        _currentNumber = static_cast<int>(clock->RemainingTime());
+    }
+    NumberImageUI::UIUpdate();
+}
+
+void DirectionTimerUI::Describe(Fields& fields) {
+    TimerUI::Describe(fields);
+    fields("_gameStartEffectObject", _gameStartEffectObject);
+    fields("_timeWarningEffectObject", _timeWarningEffectObject);
+    fields("_gameEndEffectObject", _gameEndEffectObject);
+    fields("_startTimeWarningRemindTime", _startTimeWarningRemindTime);
+}
+
+void DirectionTimerUI::Start() {
+    Show(_gameStartEffectObject, false);
+    Show(_timeWarningEffectObject, false);
+    Show(_gameEndEffectObject, false);
+    TimerUI::Start();
+}
+
+void DirectionTimerUI::UIUpdate() {
+    const GameProcessorBase* game = GameProcessorBase::Current();
+    const GameTimer* clock = CurrentGame::Clock();
+    if (!_isUpdate || !game || !clock) return;
+
+    Show(game->IsFinish() ? _gameEndEffectObject : _gameStartEffectObject, true);
+    const bool isShort =
+        !clock->IsEndless() && clock->RemainingTime() <= _startTimeWarningRemindTime;
+    if (!isShort || !game->IsFinish()) Show(_timeWarningEffectObject, isShort);
+}
+
+}  // namespace Kovra
