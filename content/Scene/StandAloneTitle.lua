@@ -6,6 +6,7 @@ local menu = require "Kit.menu"
 local options = require "Kit.options"
 local palette = require "Kit.palette"
 local sky = require "Kit.sky"
+local tutorial = require "Kit.tutorial"
 local ui = require "Kit.ui"
 local zevirs = require "Kit.zevirs"
 
@@ -32,7 +33,7 @@ end
 local function kovra()
   local function mood(time, emotion) return anim.call(time, "../Heroine/Figure", "Play", emotion) end
   return Object "Kovra" {
-    position = { 0, 74 },
+    position = { 0, 40 },
     anim.once { anim.offset(".", "position", { { 0.1, { -560, -240, 0 } }, { 1.1, { 0, 0, 0 } } }, "Back") },
     Object "Sparkles" {
       ParticleSystem {
@@ -43,7 +44,7 @@ local function kovra()
         sizeOverLife = { { 0, 0 }, { 0.3, 1 }, { 1, 0 } },
       },
     },
-    heroine.figure { scale = 1.16, order = order.heroine },
+    heroine.figure { scale = 1.1, order = order.heroine },
     Object "Moods" {
       anim.loop { length = 17.5, mood(0, "Fly"), mood(6, "Combo2"), mood(8.2, "Fly"),
                   mood(14.2, "Combo3"), mood(15.5, "Fly") },
@@ -67,13 +68,13 @@ end
 
 local function logo()
   return ui.rect {
-    name = "Logo", y = 468,
+    name = "Logo", y = 456,
     anim.loop { anim.sway(".", "position.y", 5, 4) },
     ui.picture {
       sprite = "Art/Title/logo", width = 700, height = 260,
       anim.once { anim.offset(".", "position.y", { { 0.15, 380 }, { 1.05, 0 } }, "Bounce") },
     },
-    ui.label { name = "Tagline", text = "PATCH THE SKY", size = 34, spacing = 9, y = -134,
+    ui.label { name = "Tagline", text = "PATCH THE SKY", size = 34, spacing = 9, y = -128,
                color = palette.paleMint, outline = 4, ui.popIn(0.8) },
   }
 end
@@ -128,12 +129,16 @@ return Scene {
   ui.canvas {
     camera = "/Camera", order = order.canvas,
     logo(),
-    lives.row { y = -176 },
+    lives.row { y = -182 },
     start_button(),
     links(),
     ui.label { name = "Version", size = 20, color = palette.soft, align = "left", anchor = "topLeft",
                x = 22, y = -30, width = 120, VersionUI { _versionText = "." } },
+    ui.button { name = "HowToPlayButton", label = "HOW TO PLAY", icon = "book", color = "navy", size = 24,
+                anchor = "topRight", x = -156, y = -56, width = 284, height = 88, ui.popIn(1),
+                onClick = SetActive("#TutorialWindow", true) },
     lives.offer(),
+    tutorial.window {},
     options.window {},
   },
 }

@@ -243,7 +243,7 @@ local function pressable(o, face)
   local components, children = split(extras(o), {}, {})
   return place(o) {
     Button { targetGraphic = "Face", pressedScale = 0.93, sound = sound(o, "click"),
-             onClick = o.onClick, interactable = o.interactable },
+             disabledTint = "#8088b8", onClick = o.onClick, interactable = o.interactable },
     components,
     face(children),
   }
