@@ -3,6 +3,7 @@ local anim = require "Kit.anim"
 local motion = require "Kit.motion"
 local order = require "Kit.order"
 local palette = require "Kit.palette"
+local sound = require "Kit.sound"
 
 local zevirs = {}
 
@@ -22,7 +23,7 @@ local kinds = {
 -- their lengths are part of the rules.
 --   x, y, tilt, squash, size  the body           limbs, reach  their lift in degrees and in pixels
 --   ripple                    the size of the rift that it dives through
---   burst, sound              { time, the name of a child of "Effects" or of "Sounds" }
+--   burst, sound              { time, which of the Zevir's own }
 local states = {
   { "Idel", length = 1.6, loop = true, face = { "idle", "idle", "idle", "laugh" }, y = { 0, 10 },
     squash = { 0.96, 1.04 }, limbs = { -8, 12 }, reach = { 4, -4 } },
@@ -93,6 +94,7 @@ local function state(kind, s)
     show("#Stars", s.stars), show("#Lurker", s.lurks), show("#Mark", s.mark),
     s.mark and anim.keys("#Mark", "sprite", "Art/Heroine/mark_" .. s.mark) or {},
     s.burst and anim.call(s.burst[1], "#Effects/" .. s.burst[2], "Play") or {},
+    s.sound and anim.call(s.sound[1], "#Zevir" .. s.sound[2] .. "Sound", "Play") or {},
   }
 end
 
@@ -141,14 +143,6 @@ local function effects()
   }
 end
 
-local function sounds()
-  local players = Object "Sounds" {}
-  for _, name in ipairs { "Appear", "Attack", "Hit", "Down" } do
-    players { Object(name) { SEPlayer { _requestItem = { _audioClip = "Sound/trial/SE/Zevir" .. name } } } }
-  end
-  return players
-end
-
 -- A Zevir without its mind, 1 across, as a cut scene or a menu shows it. o.kind ("puff" or "diver"),
 -- o.name, o.position, o.scale; one that is o.aloft casts no shadow.
 function zevirs.figure(o)
@@ -185,6 +179,8 @@ function zevirs.figure(o)
         }),
       },
       effects(),
+      sound.player "ZevirAppear", sound.player "ZevirAttack",
+      sound.player "ZevirHit", sound.player "ZevirDown",
     },
   }
 end
