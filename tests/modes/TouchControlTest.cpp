@@ -27,7 +27,7 @@ TEST_F(TouchControlTest, PausingSendsThePieceBackAndLeavesOnlyThePauseControlsWo
     Game->Up();
     EXPECT_EQ(View().Time, time);
 
-    Tap("Resume");
+    Tap("Return");
     EXPECT_FALSE(View().IsPaused);
     Tap("Retire");
     EXPECT_FALSE(View().IsFinished) << "the window is hidden";

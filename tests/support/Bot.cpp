@@ -27,6 +27,8 @@ bool Bot::Wait(int frames) {
 }
 
 void Bot::Move() {
+    // A touch on a slot would take back a piece that is waiting for its duel.
+    _driver.StepUntil([] { return !CanMove() || !Hand::View().Player().Held; });
     if (!Wait(_pace.Think)) return;
     const std::optional<BotMove> move = _planner.Choose(Hand::View());
     if (!move) return _driver.Step();

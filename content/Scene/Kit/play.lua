@@ -2,8 +2,8 @@
 local board = require "Kit.board"
 local effects = require "Kit.effects"
 local order = require "Kit.order"
-local palette = require "Kit.palette"
 local slots = require "Kit.slots"
+local ui = require "Kit.ui"
 local view = require "Kit.view"
 
 local play = {}
@@ -41,19 +41,20 @@ end
 
 local Up, Tap = 1, 8
 
-local function piece_button(name, x, color, icon, control)
-  return Object(name) {
-    position = { x, play.footer },
-    CircleCollider2D { radius = 52 },
-    control,
-    Object "Face" {
-      SpriteRenderer { sprite = "Art/Ui/round_" .. color, size = { 92, 92 }, sortingOrder = order.slot },
-      Object "Icon" {
-        position = { 0, 4 },
-        SpriteRenderer { sprite = "Art/Ui/icon_" .. icon, size = { 50, 50 }, color = palette.ink,
-                         sortingOrder = order.slot + 1 },
-      },
-    },
+local CancelX, PutX = -318, 318
+
+local function touch_area(name, x, control)
+  return Object(name) { position = { x, play.footer }, CircleCollider2D { radius = 52 }, control }
+end
+
+-- The buttons over the two touch areas only give under the finger: the game works the areas.
+local function button_faces()
+  local function face(name, x, color, icon)
+    return ui.iconButton { name = name, x = x, y = play.footer, size = 92, color = color, icon = icon, sound = false }
+  end
+  return ui.canvas { name = "Faces", camera = "#UICamera", layer = play.layer.ui, order = order.slot,
+    face("CancelPieceButton", CancelX, "coral", "close"),
+    face("PutPieceButton", PutX, "mint", "put"),
   }
 end
 
@@ -65,14 +66,15 @@ function play.controls()
       BoxCollider2D { size = { 4000, 4000 } },
       LandingTetriminoEvent { _collider2D = ".", _targetPlayerType = "I", _reactionEventType = Up, _priority = 0 },
     },
-    piece_button("Cancel", -318, "coral", "close",
+    touch_area("Cancel", CancelX,
       CancelTetriminoEvent { _collider2D = ".", _targetPlayerType = "I", _reactionEventType = Up }),
-    piece_button("ForcePut", 318, "mint", "put", {
+    touch_area("ForcePut", PutX, {
       ForcePutTetriminoEvent {
         _collider2D = ".", _targetPlayerType = "I", _reactionEventType = Tap, _syncActiveObject = "Landing",
       },
       Object "Landing" { ActorStateUIEventActivator { _playerType = "I" } },
     }),
+    button_faces(),
     slots.pad { layer = play.layer.ui },
   }
 end

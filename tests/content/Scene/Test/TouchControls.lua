@@ -19,8 +19,8 @@ return Scene {
   control("Pause", -300, PauseWithCancelTetriminoEvent, pause {}),
   Object "Window" {
     active = false,
-    control("Resume", -200, PauseReturnEvent, { _pauseEvent = "/Pause" }),
-    control("Retire", -100, RetireEvent, { _pauseReturnEvent = "../Resume" }),
+    control("Return", -200, PauseReturnEvent, { _pauseEvent = "/Pause" }),
+    control("Retire", -100, RetireEvent, { _pauseReturnEvent = "../Return" }),
   },
 
   -- Pause controls under one that serves no side and does nothing.
