@@ -31,6 +31,12 @@
 #include "presentation/metaball/MetaBallParamterManager.h"
 #include "presentation/numbers/OneDigitNumberImageUI.h"
 #include "presentation/reel/SlotReelUI.h"
+#include "presentation/results/ContinueUIController.h"
+#include "presentation/results/EndlessPlayResultManager.h"
+#include "presentation/results/MissionSuccessUI.h"
+#include "presentation/results/ResultNumberTexts.h"
+#include "presentation/results/ResultPointMeterUI.h"
+#include "presentation/results/ResultUIController.h"
 #include "presentation/scores/ScoreReadouts.h"
 #include "presentation/scores/SpriteScores.h"
 #include "presentation/screen/AreaFitters.h"
@@ -38,6 +44,7 @@
 #include "presentation/screen/GameFieldSizeManager.h"
 #include "presentation/screen/GameTypeAutoColorChanger.h"
 #include "presentation/screen/MainImageDisplayCanvas.h"
+#include "presentation/shutters/FeatureLockUI.h"
 #include "presentation/shutters/ItemShutters.h"
 #include "presentation/shutters/StatusShutters.h"
 #include "presentation/sound/SoundManager.h"
@@ -72,15 +79,19 @@ void RegisterPresentationComponents(ComponentTypes& types) {
     types.Add<ComboTimeNumberUI>();
     types.Add<ComboUIController>();
     types.Add<ComboUIManager>();
+    types.Add<ContinueUIController>();
     types.Add<ControllableShutterUI>();
     types.Add<CountBadgeUI>();
     types.Add<CountDownOzonUI>();
     types.Add<DirectionTimerUI>();
     types.Add<EmotionActorUI>();
+    types.Add<EndlessPlayResultManager>();
+    types.Add<EndlessPlayResultNumberTextUI>();
     types.Add<EnemyCountBadgeUI>();
     types.Add<EnemyCounterShutterUI>();
     types.Add<FadeAnimationEvent>();
     types.Add<Fairo::Tutorial>();
+    types.Add<FeatureLockUI>();
     types.Add<FitCameraToImage>();
     types.Add<FitCanvas>();
     types.Add<FitScreen>();
@@ -108,8 +119,12 @@ void RegisterPresentationComponents(ComponentTypes& types) {
     types.Add<MetaBall2D>();
     types.Add<MetaBallParamterManager>();
     types.Add<MetaBallSeedBlur>();
+    types.Add<MissionSuccessUI>();
+    types.Add<MissionSuccessUIController>();
     types.Add<MovingScoreManager>();
     types.Add<MovingScoreUIContorller>();
+    types.Add<MultiPlayResultNumberTextUI>();
+    types.Add<MultiPlayResultScoreMeterUI>();
     types.Add<MultiPlayScoreUI>();
     types.Add<MultiSERequestArgument>();
     types.Add<NumberAnimationUI>();
@@ -132,6 +147,8 @@ void RegisterPresentationComponents(ComponentTypes& types) {
     types.Add<RenderTargetImage>();
     types.Add<RenderTargetImageUI>();
     types.Add<RepetitionRateGaugeUI>();
+    types.Add<ResultPointMeterUI>();
+    types.Add<ResultUIController>();
     types.Add<ResumeAnimatorEffectController>();
     types.Add<ResumeController>();
     types.Add<RetireUI>();
@@ -144,6 +161,8 @@ void RegisterPresentationComponents(ComponentTypes& types) {
     types.Add<SequenceSEEventListener>();
     types.Add<SetCanvasAreaSize>();
     types.Add<SinglePlayItemCountBadgeUI>();
+    types.Add<SinglePlayResultNumberTextUI>();
+    types.Add<SinglePlayResultScoreMeterUI>();
     types.Add<SituationShutterUI>();
     types.Add<SliderText>();
     types.Add<SlotReelUI>();

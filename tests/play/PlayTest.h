@@ -71,8 +71,8 @@ protected:
     static SinglePlayStageData PlainStage() { return MakeStage(Rows(8, "........")); }
 
     /// Opens the stage, in place of an earlier game, and runs until play starts.
-    void Start(const SinglePlayStageData& stage, std::uint32_t seed = 1,
-               const char* scene = "SinglePlay") {
+    template <class Stage>
+    void Start(const Stage& stage, std::uint32_t seed = 1, const char* scene = "SinglePlay") {
         const auto file = Data.Path() / "stage.json";
         std::ofstream(file) << ToJson(stage);
         Game.reset();

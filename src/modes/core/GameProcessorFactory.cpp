@@ -1,5 +1,6 @@
 #include "modes/core/GameProcessorFactory.h"
 
+#include "modes/endless/EndlessPlayProcessor.h"
 #include "modes/single/SinglePlayProcessor.h"
 
 namespace Kovra {
@@ -10,6 +11,8 @@ std::unique_ptr<GameProcessorBase> GameProcessorFactory::CreateGameProcessor(
     switch (gameType) {
         case AppDefine::GameType::Single:
             return std::make_unique<SinglePlayProcessor>(processData, containerManager);
+        case AppDefine::GameType::Endless:
+            return std::make_unique<EndlessPlayProcessor>(processData, containerManager);
         default:
             return nullptr;
     }

@@ -38,6 +38,12 @@ void ShowChange(const SceneObject& object, const Sprites& sprites, int outgoing,
     if (object.ChildCount() > 0) Show(*object.Child(0), sprites, incoming);
 }
 
+std::string Grouped(std::string figures, int interval) {
+    if (interval <= 0) return figures;
+    for (auto at = std::ssize(figures) - interval; at > 0; at -= interval) figures.insert(at, ",");
+    return figures;
+}
+
 std::string ClockText(int seconds) {
     const int minutes = seconds / 60, hours = minutes / 60, days = hours / 24;
     const std::string clock =

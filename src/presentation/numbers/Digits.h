@@ -26,6 +26,8 @@ void Show(const SceneObject& object, std::span<const std::shared_ptr<Sprite>> sp
 /// For a digit that turns over: the object shows the outgoing figure, its first child the new one.
 void ShowChange(const SceneObject& object, const Sprites& sprites, int outgoing, int incoming);
 
+/// Puts a comma between groups of `interval` figures: "1,234,567".
+std::string Grouped(std::string figures, int interval = 3);
 /// "00:02:05"; from one day on, "1.00:02:05".
 std::string ClockText(int seconds);
 

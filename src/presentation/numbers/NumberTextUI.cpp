@@ -56,13 +56,11 @@ std::string NumberTextUI::GetDisplayString() const {
 
 std::string NumberTextUI::CreateString() const {
     const int places = _isDecimal ? std::max(_decimalPlace, 0) : 0;
-    std::string text = fmt::format("{:0{}}", _displayPoint, places + 1);
-    const int point = static_cast<int>(text.size()) - places;
-    if (places > 0) text.insert(point, ".");
-    if (_displayComma && _interval > 0) {
-        for (int at = point - _interval; at > 0; at -= _interval) text.insert(at, ",");
-    }
-    return text;
+    const std::string figures = fmt::format("{:0{}}", _displayPoint, places + 1);
+    const std::size_t point = figures.size() - places;
+    const std::string whole =
+        Digits::Grouped(figures.substr(0, point), _displayComma ? _interval : 0);
+    return places > 0 ? whole + "." + figures.substr(point) : whole;
 }
 
 }  // namespace Kovra

@@ -34,19 +34,20 @@ protected:
     int _currentPoint = 0;
     /// Below zero at first, so that even a 0 gets written.
     int _displayPoint = -1;
+    /// Where the count began.
+    int _prePoint = 0;
+    bool _isDecimal = false;
+    int _decimalPlace = 1;
 
 private:
     bool _displayComma = false;
     int _interval = 3;
-    bool _isDecimal = false;
     bool _isTimeClock = false;
-    int _decimalPlace = 1;
     Curve _countCurve = Curve::Linear(0, 0, 1, 1);
     /// Played on every frame of a count.
     std::optional<SoundManager::SERequestItem> _seRequest;
 
-    /// Where the count began, and its progress from 0 to 1.
-    int _prePoint = 0;
+    /// The progress of the count, from 0 to 1.
     float _currentFrame = 0;
 };
 

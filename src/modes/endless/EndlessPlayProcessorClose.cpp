@@ -1,0 +1,154 @@
+#include <algorithm>
+
+#include "actors/status/ActorStatus.h"
+#include "board/game/EndlessPlayGameData.h"
+#include "board/records/ResultData.h"
+#include "foundation/application/Main.h"
+#include "foundation/records/UserData.h"
+#include "menus/missions/IMission.h"
+#include "modes/endless/EndlessPlayProcessor.h"
+#include "presentation/effects/OzonRangeBlick.h"
+#include "presentation/results/ContinueUIController.h"
+#include "presentation/results/EndlessPlayResultManager.h"
+
+namespace Kovra {
+
+namespace {
+
+constexpr float PauseBeforeResult = 0.5f;
+
+void KeepBest(int& record, int value) {
+    record = std::max(record, value);
+}
+
+}  // namespace
+
+Routine EndlessPlayProcessor::ProcessClose() {
+    using enum ProgressEffectType;
+    co_await FreezeGame();
+    if (!IsGameOver()) co_return co_await CloseRetiredGame();
+
+    if (_endlessPlayResultManager) co_await _endlessPlayResultManager->ScreenCapture();
+    const ProgressEffectType cause = IsStailmate() ? Stailmate : GameFailed;
+    co_await PlayGameProcessEffect(cause, false);
+    if (CanContinue()) co_await OfferContinue();
+    if (IsContinue()) {
+        co_await ResumeGame();
+    } else {
+        co_await CloseLostGame();
+    }
+}
+
+Routine EndlessPlayProcessor::FreezeGame() {
+    if (Clock().IsStop()) {
+        // Nothing steps the clock during the close, and the result's numbers count by its last
+        // step, which a pause has left at 0.
+        Clock().Play();
+        Clock().SetDeltaTime(Clock().DeltaTimeNonStop());
+        co_await NextFrame{};
+    }
+    Clock().Stop(GameTimer::TimerStopType::Direction);
+    CancelTouches();
+    RaiseSequence(SequenceEventType::EarlyEnd);
+}
+
+Routine EndlessPlayProcessor::CloseRetiredGame() {
+    if (!IsAbort()) co_return;
+    co_await PlayGameProcessEffect(ProgressEffectType::GameFailed, false);
+    co_await PlayGameProcessEffect(ProgressEffectType::GameOver, false);
+    RaiseSequence(SequenceEventType::End);
+    co_await WaitForEnding();
+}
+
+Routine EndlessPlayProcessor::OfferContinue() {
+    RaiseSequence(SequenceEventType::Continue);
+    _continuePopUpWindow->Object().SetActive(true);
+    do {
+        co_await NextFrame{};
+    } while (_continuePopUpWindow->Object().IsActiveSelf());
+}
+
+Routine EndlessPlayProcessor::ResumeGame() {
+    RaiseSequence(SequenceEventType::PreDoContinue);
+    if (_ozonRangeBlick) _ozonRangeBlick->Object().SetActive(false);
+    co_await PlayGameProcessEffect(ProgressEffectType::Continue, false);
+    GameContinue();
+    RaiseSequence(SequenceEventType::DoContinue);
+    if (_ozonRangeBlick) _ozonRangeBlick->Object().SetActive(true);
+    Clock().Play();
+}
+
+void EndlessPlayProcessor::GameContinue() {
+    Continue();
+    Game().ReduceGameOverOzonCount(GameContinueReduseCount);
+    // A lower line is no help on a board that would lose again at once.
+    const bool isStuck = !Status().IsInCombo() && !ExistPutTetriminoFromAllHolder();
+    if (isStuck || Board().OzonCount() <= Game().GetGameOverOzonCount()) AllEraseBoard();
+}
+
+Routine EndlessPlayProcessor::CloseLostGame() {
+    co_await PlayGameProcessEffect(ProgressEffectType::GameOver, false);
+    UpdateUserData();
+    JudgeMissions();
+    RaiseSequence(SequenceEventType::End);
+    RaiseSequence(SequenceEventType::ExtraStart);
+
+    const auto result = CreateResultData();
+    co_await WaitForSeconds{PauseBeforeResult};
+    if (_endlessPlayResultManager) {
+        co_await _endlessPlayResultManager->ShowResultUI(Game().PlayerData(), Game().MissionList,
+                                                         result);
+    }
+    RaiseSequence(SequenceEventType::ExtraEnd);
+    HandOverResult<EndlessPlayResultData>(SceneType::EndlessPlay, result);
+    co_await WaitForEnding();
+    Main::Instance()->SaveUserData();
+}
+
+std::shared_ptr<BaseResultData> EndlessPlayProcessor::CreateResultData() {
+    auto result = std::make_shared<EndlessPlayResultData>();
+    result->SumScore = Status().Score();
+    result->HighScore = Status().HighScore();
+    result->Time = Clock().NowTime();
+    return result;
+}
+
+void EndlessPlayProcessor::UpdateUserData() {
+    EndlessModePlayData& record = Game().PlayerData().EndlessModePlayData;
+    const ActorStatus& status = Status();
+    const ActorStatus::PerfectSquareuCountParam& squares = *status.PerfectSquareuCount;
+    const int seconds = static_cast<int>(Clock().NowTime());
+
+    ++record.PlayCount;
+    record.SumScore = std::min(SumScores(record.SumScore, status.Score()), ActorStatus::MaxScore);
+    record.SumPlayTime += seconds;
+    record.SumComboFinishCount += status.SumComboFinishCount;
+    record.SumChain += status.SumChainCount;
+    record.Create3x3SquareCount += squares.x3;
+    record.Create4x4SquareCount += squares.x4;
+    record.Create5x5SquareCount += squares.x5;
+    record.Create6x6SquareCount += squares.x6;
+    record.GameContinueCount += ContinuetCount;
+    if (ContinuetCount <= 0) ++record.NotGameContinueCount;
+
+    KeepBest(record.MaxPlayTime, seconds);
+    KeepBest(record.HighScore, status.HighScore());
+    KeepBest(record.MaxCombo, status.MaxComboCount);
+    KeepBest(record.MaxChain, status.MaxChainCount);
+    KeepBest(record.MaxLevel, Game().StageLevel);
+    KeepBest(record.OneComboHighScore, status.OneComboHighScore);
+    KeepBest(record.DeleteHoleCount, status.DeleteHoleCount);
+}
+
+void EndlessPlayProcessor::JudgeMissions() {
+    UserData& userData = Game().PlayerData();
+    // The second pass is for the missions that count other missions.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto& mission : Game().MissionList) {
+            if (mission->IsSuccess(userData))
+                userData.SetSuccessMission(MissionModeType::EndlessPlay, mission->ID());
+        }
+    }
+}
+
+}  // namespace Kovra

@@ -1,0 +1,97 @@
+#include "presentation/results/ResultNumberTexts.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "board/records/ResultData.h"
+#include "engine/core/Fields.h"
+#include "presentation/results/CurrentResult.h"
+
+namespace Kovra {
+
+int ResultNumberTextUI::Scale() const {
+    return _isDecimal ? static_cast<int>(std::pow(10, _decimalPlace)) : 1;
+}
+
+void ResultNumberTextUI::CountTo(int value) {
+    _currentPoint = value * Scale();
+}
+
+void ResultNumberTextUI::CountTo(float value) {
+    _currentPoint = static_cast<int>(value * static_cast<float>(Scale()));
+}
+
+void ResultNumberTextUI::CountHighScore(const BaseResultData& result) {
+    _prePoint = result.HighScore * Scale();
+    CountTo(std::max(result.HighScore, result.SumScore));
+}
+
+void SinglePlayResultNumberTextUI::Describe(Fields& fields) {
+    NumberTextUI::Describe(fields);
+    fields("_pointKind", _pointKind);
+}
+
+void SinglePlayResultNumberTextUI::Start() {
+    NumberTextUI::Start();
+    const BaseResultData& result = CurrentResult::OfMenu();
+    // clang-format off
+    switch (_pointKind) {
+        case Kind::SumScore:     return CountTo(result.SumScore);
+        case Kind::DesiredScore: return CountTo(result.DesiredScore);
+        case Kind::TimeResult:   return CountTo(result.Time);
+        case Kind::OzonResult:   return CountTo(result.Ozon);
+        case Kind::SkillResult:  return CountTo(result.Skill);
+        case Kind::BoostResult:  return CountTo(result.Boost);
+        case Kind::PlayerResult: return CountTo(result.Player);
+        case Kind::ItemResult:   return CountTo(result.Item);
+        case Kind::Exp:          return CountTo(result.Exp);
+        case Kind::Cabas:        return CountTo(result.Cabas);
+        case Kind::HighScore:    return CountTo(result.HighScore);
+    }
+    // clang-format on
+}
+
+void MultiPlayResultNumberTextUI::Describe(Fields& fields) {
+    NumberTextUI::Describe(fields);
+    fields("_pointKind", _pointKind);
+}
+
+void MultiPlayResultNumberTextUI::Start() {
+    NumberTextUI::Start();
+    const MultiPlayResultData& result = CurrentResult::OfVersus();
+    // clang-format off
+    switch (_pointKind) {
+        case Kind::SumScore:     return CountTo(result.SumScore);
+        case Kind::PlayerScore:  return CountTo(result.PlayerScore);
+        case Kind::EnemyScore:   return CountTo(result.EnemyScore);
+        case Kind::DiffScore:    return CountTo(std::max(result.PlayerScore - result.EnemyScore, 0));
+        case Kind::OzonResult:   return CountTo(result.Ozon);
+        case Kind::SkillResult:  return CountTo(result.Skill);
+        case Kind::BoostResult:  return CountTo(result.Boost);
+        case Kind::PlayerResult: return CountTo(result.Player);
+        case Kind::ItemResult:   return CountTo(result.Item);
+        case Kind::Exp:          return CountTo(result.Exp);
+        case Kind::Cabas:        return CountTo(result.Cabas);
+        case Kind::HighScore:    return CountHighScore(result);
+    }
+    // clang-format on
+}
+
+void EndlessPlayResultNumberTextUI::Describe(Fields& fields) {
+    NumberTextUI::Describe(fields);
+    fields("_pointKind", _pointKind);
+}
+
+void EndlessPlayResultNumberTextUI::Start() {
+    NumberTextUI::Start();
+    const BaseResultData& result = CurrentResult::OfEndless();
+    // clang-format off
+    switch (_pointKind) {
+        case Kind::SumScore:  return CountTo(result.SumScore);
+        case Kind::Time:      return CountTo(result.Time);
+        case Kind::HighScore: return CountHighScore(result);
+    }
+    // clang-format on
+}
+
+}  // namespace Kovra
