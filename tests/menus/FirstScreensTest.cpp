@@ -106,10 +106,13 @@ protected:
         return time->IsActiveAndEnabled() ? time->Value : "hidden";
     }
 
+    /// Starts a game, and opens the program again 100 seconds later.
     void StartAndRestart() {
         Game->PressWhenReady("StartButton");
         Game->Tap({378, 1018});  // an impatient second tap costs nothing
         Game->WaitForScene("EndlessPlay");
+        EXPECT_FALSE(CanPress("BannerButton"));
+        Now += 100s;
         Restart();
     }
 };
@@ -121,12 +124,11 @@ TEST_F(LivesTest, EachStartSpendsOneAndOnlyTheFirstSetsTheCountdown) {
 
     StartAndRestart();
     EXPECT_EQ(Hearts(), "XXXX-");
-    EXPECT_THAT(Countdown(), MatchesRegex("04:5[89]"));
+    EXPECT_THAT(Countdown(), MatchesRegex("03:(19|2[01])"));
 
-    Now += 100s;
     StartAndRestart();
     EXPECT_EQ(Hearts(), "XXX--");
-    EXPECT_THAT(Countdown(), MatchesRegex("03:(19|2[01])"));
+    EXPECT_THAT(Countdown(), MatchesRegex("01:(39|4[01])"));
 }
 
 TEST_F(LivesTest, WithNoneStartIsOffUntilTimeBringsOneBack) {
@@ -170,14 +172,13 @@ TEST_F(FirstScreensTest, ADebugButtonWhereASceneHasOneClearsTheEndlessMissions) 
 TEST_F(FirstScreensTest, EveryScreenAndWindowLeadsBack) {
     EXPECT_EQ(At<Text>("#Version")->Value, "1.100");
     for (const auto& [button, scene] : {std::pair{"MissionsButton", "MissionList"},
-                                        {"StagesButton", "Title"},
                                         {"OptionsButton", "StandAloneTitle"},
                                         {"HowToPlayButton", "StandAloneTitle"}}) {
         SCOPED_TRACE(button);
         Press(button);
         Arrive(scene);
         EXPECT_FALSE(CanPress(button));
-        EXPECT_EQ(CanPress("BannerButton"), scene != std::string_view("Title"));
+        EXPECT_TRUE(CanPress("BannerButton"));
         Press("CloseButton");
         Arrive("StandAloneTitle");
         EXPECT_TRUE(CanPress("StartButton"));

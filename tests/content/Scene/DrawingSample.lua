@@ -35,7 +35,7 @@ board {
   Object "Outline" {
     LineRenderer {
       points = outline, loop = true, width = 36, color = "#ffd166",
-      sprite = "Art/Effect/outline_strip",
+      sprite = "Art/Effect/outline_gold",
     },
   },
 }
