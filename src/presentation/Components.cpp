@@ -8,6 +8,9 @@
 #include "presentation/combos/MovingScoreManager.h"
 #include "presentation/controls/ControlHelpers.h"
 #include "presentation/controls/ToggleSwitch.h"
+#include "presentation/duel/DuelAcceptUI.h"
+#include "presentation/duel/DuelGauges.h"
+#include "presentation/duel/DuelPowerNumberUI.h"
 #include "presentation/effects/AnimatorEffectController.h"
 #include "presentation/effects/FadeAnimationEvent.h"
 #include "presentation/effects/GameProgressEffectManager.h"
@@ -84,6 +87,11 @@ void RegisterPresentationComponents(ComponentTypes& types) {
     types.Add<CountBadgeUI>();
     types.Add<CountDownOzonUI>();
     types.Add<DirectionTimerUI>();
+    types.Add<DuelAcceptUI>();
+    types.Add<DuelCurrentPowerGaugeUI>();
+    types.Add<DuelMatchingAcceptTimeGaugeUI>();
+    types.Add<DuelPowerNumberUI>();
+    types.Add<DuelTotalPowerGaugeUI>();
     types.Add<EmotionActorUI>();
     types.Add<EndlessPlayResultManager>();
     types.Add<EndlessPlayResultNumberTextUI>();

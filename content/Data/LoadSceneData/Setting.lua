@@ -36,6 +36,8 @@ return { Items = {
 
   screen "BattlePlay" {},
 
+  screen "ReplayList" {},
+
   screen "TitleForFairo" {},
 
   screen "FairoStageLoader" {},

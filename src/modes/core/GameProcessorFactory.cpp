@@ -1,7 +1,9 @@
 #include "modes/core/GameProcessorFactory.h"
 
 #include "modes/endless/EndlessPlayProcessor.h"
+#include "modes/battle/BattlePlayProcessor.h"
 #include "modes/single/SinglePlayProcessor.h"
+#include "modes/versus/MultiPlayProcessor.h"
 
 namespace Kovra {
 
@@ -13,6 +15,10 @@ std::unique_ptr<GameProcessorBase> GameProcessorFactory::CreateGameProcessor(
             return std::make_unique<SinglePlayProcessor>(processData, containerManager);
         case AppDefine::GameType::Endless:
             return std::make_unique<EndlessPlayProcessor>(processData, containerManager);
+        case AppDefine::GameType::Multi:
+            return std::make_unique<MultiPlayProcessor>(processData, containerManager);
+        case AppDefine::GameType::Battle:
+            return std::make_unique<BattlePlayProcessor>(processData, containerManager);
         default:
             return nullptr;
     }

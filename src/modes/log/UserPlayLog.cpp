@@ -1,6 +1,7 @@
 #include "modes/log/UserPlayLog.h"
 
 #include "actors/players/IActorController.h"
+#include "board/game/CurrentGame.h"
 #include "board/game/EndlessPlayGameData.h"
 #include "board/game/GameDataManager.h"
 #include "board/game/MultiPlayGameData.h"
@@ -22,6 +23,15 @@ template <class Game, class Stage>
 void CopyStage(const BaseGameData& gameData, Stage& stage) {
     const auto* game = dynamic_cast<const Game*>(&gameData);
     if (game && game->StageData) stage = *game->StageData;
+}
+
+/// The button that stands for a break in the game: the player's pause, or the count after a return
+/// from the background.
+GamePadButton BreakButton(const GameTimer& clock) {
+    using enum GameTimer::TimerStopType;
+    if (clock.IsStop() && clock.StopType == Game) return GamePadButton::PAUSE;
+    if (clock.IsStop() && clock.StopType == BackGround) return GamePadButton::CANCEL;
+    return GamePadButton::NONE;
 }
 
 }  // namespace
@@ -67,7 +77,11 @@ void UserPlayLog::Initialize(GameType gameType, const GameDataManager& gameDataM
 void UserPlayLog::AddUserLog(const IActorController& actorController) {
     const bool isLocal = actorController.PlayerType() == PlayerType::I;
     auto& frames = isLocal ? UserPlayLogData.PadDataList : UserPlayLogData.OtherPadDataList;
-    frames.push_back(actorController.GamePad()->CreateGamePadData());
+    GamePadData& record = frames.emplace_back(actorController.GamePad()->CreateGamePadData());
+    if (!isLocal) return;
+    // A replay needs these as well, and neither can be told from the finger.
+    record.PadScreenPosition = actorController.TetriminoCenterScreenPosition();
+    record.TouchButton = BreakButton(*CurrentGame::Clock());
 }
 
 bool UserPlayLog::Save() const {

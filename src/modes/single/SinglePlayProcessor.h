@@ -56,7 +56,8 @@ public:
     Ref<HolderControllerManager> GetHolderControllerManager(PlayerType playerType) const;
 
     /// Applies those of the piece-control options that a player can change during a game.
-    static void ApplyControlOptions(IActorController& controller, const TetriminoControlParam& options);
+    static void ApplyControlOptions(IActorController& controller,
+                                    const TetriminoControlParam& options);
 
     /// Whether some piece in the slots might still fit. It looks neither at the enemies nor at
     /// whether the piece would touch a tile.
@@ -130,6 +131,7 @@ protected:
     virtual void UpdateGimmickTask();
     /// Turns this frame's pad input into next frame's turn or forced put.
     virtual void CheckUserControllTask(IActorController& actorController);
+    virtual bool IsRotationTap(const IActorController& actor) const;
     virtual void EnclosureInverseTileTask() {}
 
     // ---- The move
@@ -153,7 +155,8 @@ protected:
     virtual void FieldControllerModifyUpdateTask(IActorController& actorController);
     /// After every change of the combo count.
     virtual void PostAddCombo(IActorController&, int /*fixComboCount*/) {}
-    /// A packet of the mode's kind. It has the owner's combo count, unless another than -1 is given.
+    /// A packet of the mode's kind. It has the owner's combo count, unless another than -1 is
+    /// given.
     virtual std::shared_ptr<BaseComboPacket> CreateComboPacket(ActorPlayer* owner,
                                                                int overrideComboCount);
     virtual std::string GetComboTimeDataKey() const { return "Single"; }
@@ -161,7 +164,8 @@ protected:
 
     /// The whole of `CreateComboPacket`, given an empty packet of the right kind.
     static std::shared_ptr<BaseComboPacket> FillComboPacket(std::shared_ptr<BaseComboPacket> packet,
-                                                            ActorPlayer* owner, int overrideComboCount);
+                                                            ActorPlayer* owner,
+                                                            int overrideComboCount);
     /// The cells that a packet clears, in its order.
     CellList CellsOf(const BaseComboPacket& packet) const;
     /// Their straight neighbours, in a list that the next call or put refills.
@@ -230,7 +234,6 @@ private:
 
     void UpdateMove(IActorController& actor, float delteTime);
     void UpdateTouchControls(IActorController& actor, bool isPause);
-    bool IsRotationTap(const IActorController& actor) const;
 
     static Ref<TetriminoHolderController> TakeUp(ActorPlayer& player, HolderController& picked);
     ITile* FindBaseTile(const IActorController& actor) const;

@@ -18,7 +18,8 @@ int PhasesOf(const IActorController& actor) {
     const auto bit = [](bool isSet, ReactionEventType phase) { return isSet ? int(phase) : 0; };
     return bit(actor.IsTouch(), ReactionEventType::Touch) |
            bit(actor.IsTouchDown(), ReactionEventType::Down) |
-           bit(actor.IsTouchUp(), ReactionEventType::Up) | bit(actor.IsTap(), ReactionEventType::Tap);
+           bit(actor.IsTouchUp(), ReactionEventType::Up) |
+           bit(actor.IsTap(), ReactionEventType::Tap);
 }
 
 bool ReactsTo(const GameUIEvent& control, int phases) {
@@ -33,13 +34,14 @@ void GameUIEventSelector::Update(const IActorController& actor) {
     if (!candidate) candidate = SelectGameUIEventFromRayCast(actor);
     candidate = SelectGameUIEvent(actor, candidate);
 
-    const bool isSame = candidate == LastSelectUI;
+    Ref<GameUIEvent>& last = LastSelectUI.at(static_cast<size_t>(actor.PlayerType()));
+    const bool isSame = candidate == last;
     OnTouchDownUI = actor.IsTouchDown() ? candidate : nullptr;
     OnTouchUpUI = actor.IsTouchUp() ? candidate : nullptr;
     OnTapUI = actor.IsTap() ? candidate : nullptr;
     OnTouchDragUI = isSame && actor.IsTouchDrag() ? candidate : nullptr;
-    OnLeaveUI = !isSame && actor.IsTouch() && !actor.IsTouchDown() ? LastSelectUI : nullptr;
-    LastSelectUI = OnTouchUI = candidate;
+    OnLeaveUI = !isSame && actor.IsTouch() && !actor.IsTouchDown() ? last : nullptr;
+    last = OnTouchUI = candidate;
 }
 
 Ref<GameUIEvent> GameUIEventSelector::SelectGameUIEventFromRayCast(
@@ -54,7 +56,8 @@ Ref<GameUIEvent> GameUIEventSelector::SelectGameUIEventFromRayCast(
 
     for (const Ref<GameUIEvent>& control : _ownerExecutor.GetGameUIEventArray()) {
         if (!control || !ReactsTo(*control, phases)) continue;
-        const bool followsPiece = control->ReactionPositionType() == ReactionPositionType::Tetrimino;
+        const bool followsPiece =
+            control->ReactionPositionType() == ReactionPositionType::Tetrimino;
         if (followsPiece && !holdsPiece) continue;
         if (control->Collider()->OverlapPoint(followsPiece ? piece : finger)) return control;
     }

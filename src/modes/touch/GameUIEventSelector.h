@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/Fwd.h"
 #include "engine/core/Ref.h"
 
@@ -10,7 +12,7 @@ class GameUIEventExecutor;
 class IActorController;
 
 /// Finds the one control that a side's touch is on, and sorts it into this frame's slots. All
-/// sides share the selector, so a drag or a leave is judged against the previous update of any.
+/// sides share the selector and its slots.
 class GameUIEventSelector {
 public:
     explicit GameUIEventSelector(GameUIEventExecutor& owner) : _ownerExecutor(owner) {}
@@ -29,7 +31,8 @@ public:
     bool IsTouchUpUI() const { return OnTouchUpUI != nullptr; }
     bool IsTapUI() const { return OnTapUI != nullptr; }
 
-    Ref<GameUIEvent> LastSelectUI;
+    /// By side: were it shared, one side's idle frame would hide the other's leave.
+    std::array<Ref<GameUIEvent>, 2> LastSelectUI;
     Ref<GameUIEvent> OnTouchUI;
     Ref<GameUIEvent> OnTouchDownUI;
     Ref<GameUIEvent> OnTouchUpUI;

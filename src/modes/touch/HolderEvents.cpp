@@ -26,17 +26,21 @@ void HolderControllerEvent::OnTouchDownEvent(IActorController& actor) {
         _reactionAnimator->Object().SetActive(true);
     }
     Processor().CancelPutTetrimino(actor.PlayerType(), true);
+    // The computer's finger goes down without staying down, so it would never be seen to leave.
+    if (!actor.IsTouch()) OnLeaveEvent(actor);
 }
 
 void HolderControllerEvent::OnTouchDragEvent(IActorController& actor) {
     if (!_touchDown) return;
     const auto camera = Main::Instance()->CameraManager->GetCamera(CameraManager::CameraType::Main);
-    const Vector3 offset = camera->ScreenToWorldPoint(actor.GetTouchNowPosition()) - Object().Position();
+    const Vector3 offset =
+        camera->ScreenToWorldPoint(actor.GetTouchNowPosition()) - Object().Position();
     targetHolderController->Holder()->SetHolderObjectOffset({offset.x, offset.y, 0});
 }
 
 void HolderControllerEvent::OnLeaveEvent(IActorController& actor) {
-    if (_touchDown) Processor().SetClickHolderController(targetHolderController, actor.PlayerType());
+    if (_touchDown)
+        Processor().SetClickHolderController(targetHolderController, actor.PlayerType());
     SetTouchDown(false);
 }
 

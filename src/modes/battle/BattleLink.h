@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/core/Component.h"
+#include "tools/link/DebugTcpFrame.h"
+
+namespace Kovra::Engine {
+class TcpConnection;
+class TcpListener;
+}  // namespace Kovra::Engine
+
+namespace Kovra {
+
+class Server;
+
+/// The battle link's transport. With the setting "BattleLinkPort" it listens on loopback for one
+/// partner at a time, and once a frame hands its messages to the endpoint. A faulty message is
+/// dropped with a warning.
+class BattleLink : public Component {
+public:
+    BattleLink();
+    ~BattleLink() override;
+
+    void Describe(Fields& fields) override;
+
+    /// None while it doesn't listen.
+    std::optional<int> Port() const;
+    bool HasPartner() const { return _partner != nullptr; }
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    void Receive();
+    void Deliver(const DebugTcpFrame& frame);
+
+    Ref<Server> _server;
+    std::unique_ptr<TcpListener> _listener;
+    std::unique_ptr<TcpConnection> _partner;
+    DebugTcpFrame::Reader _reader;
+};
+
+}  // namespace Kovra
