@@ -67,11 +67,11 @@ protected:
         return Data.Path() / "Local/Resources/Data/PlayLog/Brenna";
     }
 
-    UserPlayLogData OnlyLog() const {
+    PlayLogFile OnlyLog() const {
         const std::vector<std::filesystem::path> files(
             std::filesystem::directory_iterator(LogFolder()), {});
         EXPECT_EQ(files.size(), 1u);
-        return FromJson<UserPlayLogData>(Files::Read(files.at(0)));
+        return FromJson<PlayLogFile>(Files::Read(files.at(0)));
     }
 
     /// Closes the game, and checks all that every ending has in common.
@@ -89,7 +89,7 @@ protected:
         EXPECT_FLOAT_EQ(Result().Ozon,
                         1 - static_cast<float>(last.Count(TileStateMask::Hole)) / cellCount);
 
-        const UserPlayLogData log = OnlyLog();
+        const PlayLogFile log = OnlyLog();
         EXPECT_EQ(log.GameType, AppDefine::GameType::Single);
         EXPECT_EQ(log.UserRandomSeedArray, last.Player().Seeds);
         EXPECT_EQ(ToJson(log.SinglePlayStageData), ToJson(stage));
@@ -112,6 +112,20 @@ TEST_F(SinglePlayTest, TheBotClearsAStageWithHolesAGimmickAndAZevir) {
     EXPECT_THAT(View().Enemies, IsEmpty());
     EXPECT_GT(bot.SpecialMoveCount(), 0);
     ExpectEnding({GameClear}, BusyStage());
+}
+
+TEST_F(SinglePlayTest, TheClearAnnouncementWipesTheBoardAndCanSoonBeSkipped) {
+    SinglePlayStageData stage = MakeStage({"o...", "....", "....", "...."});
+    stage.GameClearOzonCount = 15;
+    Start(stage);
+    Game->Step(60);
+    EXPECT_EQ(View().Count(TileStateMask::Hole), 0);
+    Game->Tap({300, 200});
+    Game->Step(35);
+    EXPECT_THAT(Events->Take("Sequence"), ElementsAre("Sequence EarlyEnd"));
+    Game->Tap({300, 200});
+    EXPECT_THAT(Events->Take("Sequence"), ElementsAre("Sequence End"));
+    EXPECT_EQ(Result().Ozon, 15.0f / 16) << "the wipe is only for show";
 }
 
 TEST_F(SinglePlayTest, TheTimeRunsOut) {

@@ -145,10 +145,15 @@ local function effect(name, length, parts, autoDestroy)
   }
 end
 
-local function triumph(name, text, size, color, jingle)
+-- The last holes and tiles leave the board once the shade has come down.
+local function wipe()
+  return { ClearGameBoardAnimationEvent {}, { anim.call(0.3, ".", "OnClearGameBoard") } }
+end
+
+local function triumph(name, text, size, color, jingle, extra)
   return effect(name, 2.6, {
     { shade(2.6) }, { cue(jingle, 0) }, { rays("#ffe9ad8c", 0, 2.6) }, { ribbon(color, 0, 2.6) },
-    { letters("Words", text, size, "gold", 0.1, 2.6, true) }, { confetti(0.25) },
+    { letters("Words", text, size, "gold", 0.1, 2.6, true) }, { confetti(0.25) }, extra,
   })
 end
 
@@ -198,7 +203,7 @@ local function progress()
       { cue("Go", 1.08) }, { slam("Go", "GO!", 250, "gold", 1, 1.65) }, { blast("Blast", 1.12, palette.gold) },
     }),
     triumph("GameWinEffect", "YOU WIN!", 96, "mint", "Win"),
-    triumph("GameClearEffect", "CLEAR!", 124, "mint", "Clear"),
+    triumph("GameClearEffect", "CLEAR!", 124, "mint", "Clear", wipe()),
     defeat("GameLoseEffect", "YOU LOSE", 108, "coral", "Lose"),
     defeat("GameOverEffect", "GAME OVER", 100, "violet", "GameOver"),
     setback("GameFailedEffect", "OH NO!", 136, "#d62d55e6", "Damage"),

@@ -10,7 +10,10 @@ namespace Kovra {
 class GameDataManager;
 class IActorController;
 
-/// Records a game's seeds, stage and input, and writes them as a PlayLogFile.
+/// A log's file holds this record as JSON.
+using PlayLogFile = UserPlayLogData;
+
+/// Records a game's seeds, stage and input, and writes them to a file.
 class UserPlayLog {
 public:
     /// The scene packet's key for a log that is to be replayed.

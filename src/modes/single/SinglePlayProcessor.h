@@ -250,6 +250,7 @@ private:
     void HurtEnemiesOn(const ITile& cell);
 
     bool FitsSomewhere(const TetriminoBase& piece);
+    void RefreshTileGroups();
     Routine AnnounceEnding();
     static void HandOver(SceneType thisScene, std::string_view key, std::any result);
 };

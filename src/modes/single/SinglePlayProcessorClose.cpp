@@ -57,7 +57,8 @@ void SinglePlayProcessor::FinishByLimit() {
 }
 
 bool SinglePlayProcessor::FinishIfStailmate() {
-    if (Controller(PlayerType::I).Status().IsInCombo() || ExistPutTetriminoFromAllHolder()) return false;
+    if (Controller(PlayerType::I).Status().IsInCombo() || ExistPutTetriminoFromAllHolder())
+        return false;
     SetGameOver();
     SetStailmate();
     Log::Info("GameOver! - TEDUMARI!! ");
@@ -109,7 +110,8 @@ Routine SinglePlayProcessor::ProcessClose() {
 }
 
 void SinglePlayProcessor::CancelTouches() {
-    for (IActorController* actor : _updateOrderActor) PlayScene().GameUIEventExecutor->ExecCancelTouchEvent(*actor);
+    for (IActorController* actor : _updateOrderActor)
+        PlayScene().GameUIEventExecutor->ExecCancelTouchEvent(*actor);
 }
 
 bool SinglePlayProcessor::DirectionUpdate() {
@@ -120,12 +122,14 @@ bool SinglePlayProcessor::DirectionUpdate() {
         enemy->Update(Clock().DeltaTimeNonStop());
         isAtRest = false;
     }
-    if (!isAtRest) return false;
+    if (isAtRest) RefreshTileGroups();
+    return isAtRest;
+}
 
+void SinglePlayProcessor::RefreshTileGroups() {
     for (const IActorController* actor : _updateOrderActor) {
         GameData().GetTileGroupDataManager(actor->PlayerType())->Update();
     }
-    return true;
 }
 
 Routine SinglePlayProcessor::AnnounceEnding() {
@@ -182,6 +186,8 @@ void SinglePlayProcessor::AllEraseBoard() {
         tile.SetBackGroundState(true);
         tile.StartAnimation();
     }
+    // No frame runs during the close, so the outlines would stay around tiles that have gone.
+    RefreshTileGroups();
 }
 
 }  // namespace Kovra
