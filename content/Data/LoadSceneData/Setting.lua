@@ -45,4 +45,10 @@ return { Items = {
   screen "Ending" {},
 
   screen "VideoNetADSSample" {},
+
+  screen "SinglePlayStageEditor" {},
+
+  screen "EndlessPlayStageEditor" {},
+
+  screen "MultiPlayStageEditor" {},
 } }

@@ -407,7 +407,7 @@ local function dropdownList(o)
   }
 end
 
-builder("dropdown", "options value size onChange sound interactable",
+builder("dropdown", "options value size listHeight onChange sound interactable",
   { name = "Dropdown", width = 420, height = 88 },
   function(o)
     o.size = o.size or math.floor(o.height * 0.2 + 14)
@@ -416,6 +416,7 @@ builder("dropdown", "options value size onChange sound interactable",
       Image { sprite = sprite "input" },
       Dropdown { options = o.options, value = o.value, captionText = "Label", popup = "Popup",
                  listRect = "Popup/List", rowTemplate = "Popup/List/Scroll/Viewport/Content/Row",
+                 maxListHeight = o.listHeight,
                  targetGraphic = ".", onValueChanged = o.onChange, sound = sound(o, "click"),
                  interactable = o.interactable },
       ui.label { size = o.size, color = palette.ink, align = "left", stretch = true,

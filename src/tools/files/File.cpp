@@ -1,11 +1,20 @@
 #include "tools/files/File.h"
 
 #include <algorithm>
+#include <thread>
 
 #include "engine/core/Error.h"
 #include "engine/services/Files.h"
+#include "tools/link/Client.h"
 
 namespace Kovra::Debug::IO {
+namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+/// The server doesn't answer a save, so it is given this long to store the file.
+constexpr std::chrono::seconds UploadPause(1);
+
+}  // namespace
 
 std::string File::ConvertOSPathToEnginePath(std::string_view path) {
     std::string converted(path);
@@ -22,9 +31,21 @@ std::string File::ConvertAssetFullPathToResourcesPath(std::string_view fullPath)
     return rest.parent_path().string() + "/" + rest.stem().string();
 }
 
+std::string File::ReadText(const std::filesystem::path& path) {
+    const std::string text = Files::Read(path);
+    return text.starts_with(ByteOrderMark) ? text.substr(ByteOrderMark.size()) : text;
+}
+
 void File::SaveText(const std::filesystem::path& path, const std::string& text) {
-    constexpr const char* ByteOrderMark = "\xEF\xBB\xBF";
-    Files::Write(path, ByteOrderMark + text);
+    Files::Write(path, std::string(ByteOrderMark) + text);
+}
+
+void File::Upload(const std::string& path, const std::string& request,
+                  TcpServer::Client* tcpServer) {
+    if (!tcpServer || !tcpServer->Send(request)) {
+        throw Error("Can't save {}: the file server is not connected", path);
+    }
+    std::this_thread::sleep_for(UploadPause);
 }
 
 }  // namespace Kovra::Debug::IO

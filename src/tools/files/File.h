@@ -4,7 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Fields.h"
+#include "tools/link/Messages.h"
+
+namespace Kovra::Debug::TcpServer {
+class Client;
+}
 
 namespace Kovra::Debug::IO {
 
@@ -20,14 +24,25 @@ public:
     /// Throws for a path that has no such part.
     static std::string ConvertAssetFullPathToResourcesPath(std::string_view fullPath);
 
-    /// Creates or replaces a local file, as UTF-8 with a byte-order mark. The folder must exist.
+    /// Creates or replaces a file, or throws. A local one is UTF-8 with a byte-order mark, and its
+    /// folder must exist. The server's takes a connected client, and holds the caller for a second.
     template <Record T>
-    static void Save(const std::filesystem::path& saveFilePath, const T& saveData) {
-        SaveText(saveFilePath, ToJson(saveData));
+    static void Save(const std::string& saveFilePath, const T& saveData,
+                     Target type = Target::Local, TcpServer::Client* tcpServer = nullptr) {
+        if (type == Target::Local) return SaveText(saveFilePath, ToJson(saveData));
+        Upload(saveFilePath,
+               TcpServer::MessageBuilder::CreateOutPutObjectMessage(
+                   saveData, TcpServer::MessageTarget::File, saveFilePath),
+               tcpServer);
     }
+
+    /// A local file's text without its byte-order mark. Throws when it can't be read.
+    static std::string ReadText(const std::filesystem::path& path);
 
 private:
     static void SaveText(const std::filesystem::path& path, const std::string& text);
+    static void Upload(const std::string& path, const std::string& request,
+                       TcpServer::Client* tcpServer);
 };
 
 }  // namespace Kovra::Debug::IO

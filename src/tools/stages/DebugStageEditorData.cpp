@@ -1,5 +1,8 @@
 #include "tools/stages/DebugStageEditorData.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/core/Fields.h"
 
 namespace Kovra::Debug::StageEditor {
@@ -10,8 +13,10 @@ std::vector<std::string> DebugStageEditorData::GetOverrideZevirIDs() {
 }
 
 const std::string& DebugStageEditorData::GetComboSoundFilePath(int comboCount) const {
-    const std::string* paths[] = {&FirstComboSEFilePath, &TwoComboSEFilePath, &ThreeComboSEFilePath, &FourComboSEFilePath, &FiveComboSEFilePath};
-    return comboCount >= 0 && comboCount < std::ssize(paths) ? *paths[comboCount] : OtherComboSEFilePath;
+    const std::string* paths[] = {&FirstComboSEFilePath, &TwoComboSEFilePath, &ThreeComboSEFilePath,
+                                  &FourComboSEFilePath, &FiveComboSEFilePath};
+    return comboCount >= 0 && comboCount < std::ssize(paths) ? *paths[comboCount]
+                                                             : OtherComboSEFilePath;
 }
 
 void DebugStageEditorData::Describe(Fields& fields) {
@@ -47,6 +52,11 @@ void DebugStageEditorData::Describe(Fields& fields) {
     fields("TetriminoPutSEFilePath", TetriminoPutSEFilePath);
     fields("TetriminoCancelSEFilePath", TetriminoCancelSEFilePath);
     fields("TetriminoDeleteSEFilePath", TetriminoDeleteSEFilePath);
+}
+
+bool NamesNothing(std::string_view name) {
+    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
+    return name.empty() || std::ranges::equal(name, std::string_view("none"), {}, lower);
 }
 
 }  // namespace Kovra::Debug::StageEditor

@@ -61,4 +61,7 @@ struct DebugStageEditorData {
     void Describe(Fields& fields);
 };
 
+/// Whether an ID or a file name is empty, or "None" in any letter case.
+bool NamesNothing(std::string_view name);
+
 }  // namespace Kovra::Debug::StageEditor

@@ -27,10 +27,13 @@ void Dropdown::Describe(Fields& fields) {
 }
 
 void Dropdown::SetValue(int index) {
-    index = std::clamp(index, -1, static_cast<int>(Options.size()) - 1);
-    if (index == _value) return;
-    _value = index;
-    OnValueChanged.Invoke(index);
+    const int previous = _value;
+    ShowValue(index);
+    if (_value != previous) OnValueChanged.Invoke(_value);
+}
+
+void Dropdown::ShowValue(int index) {
+    _value = std::clamp(index, -1, static_cast<int>(Options.size()) - 1);
 }
 
 std::string Dropdown::Caption() const {

@@ -30,7 +30,7 @@ public:
     float MaxListHeight = 480;
     /// An inactive row, copied beside itself for each option. A copy is named after its option.
     Ref<DropdownOption> RowTemplate;
-    /// Raised by every change, whether a tap or code made it.
+    /// Raised by every change that a tap or `SetValue` makes.
     Event<int> OnValueChanged;
 
     void Describe(Fields& fields) override;
@@ -39,6 +39,8 @@ public:
     int Value() const { return _value; }
     /// Clamped between -1 and the last option.
     void SetValue(int index);
+    /// The same without raising `OnValueChanged`, for showing a choice that was made elsewhere.
+    void ShowValue(int index);
 
     ControlKind Kind() const override { return ControlKind::Dropdown; }
     /// The chosen option; empty when there is none.

@@ -1,0 +1,181 @@
+#include "tools/editors/BaseStageEditor.h"
+
+#include "board/input/InputManager.h"
+#include "engine/services/Touches.h"
+#include "engine/ui/controls/InputField.h"
+#include "engine/ui/controls/Toggle.h"
+#include "engine/ui/graphics/Text.h"
+#include "foundation/application/Main.h"
+#include "foundation/cameras/CameraManager.h"
+#include "foundation/screen/Raycast.h"
+#include "tools/link/Client.h"
+
+namespace Kovra::Debug::StageEditor {
+namespace {
+
+constexpr const char* SaveFileNameInput = "SaveFileNameInputField";
+constexpr const char* ServerNameInput = "ServerNameInputField";
+constexpr const char* UploadPlayLogToggle = "IsEnableUploadPlayLog";
+constexpr const char* EndlessGameModeToggle = "IsEnableEndlessGameMode";
+
+const NumberProperties<DebugStageEditorData> PieceNumbers = {
+    {"CoolTime", &DebugStageEditorData::CoolTime, ""},
+    {"MoveDelay", &DebugStageEditorData::MoveDelay, ""},
+    {"MoveOffset", &DebugStageEditorData::MoveOffset, ""},
+    {"MoveFixRate", &DebugStageEditorData::MoveFixRate, ""},
+    {"MoveScale", &DebugStageEditorData::MoveScale, ""},
+    {"GamePadSize", &DebugStageEditorData::GamePadSize},
+    {"AutoTetriminoFixTime", &DebugStageEditorData::AutoTetriminoFixTime},
+};
+
+const NumberProperties<ComboTimeParam> ComboTimeNumbers = {
+    {"FirstComboTime", &ComboTimeParam::FirstComboTime},
+    {"TwoComboAddTime", &ComboTimeParam::TwoComboAddTime},
+    {"ThreeComboAddTime", &ComboTimeParam::ThreeComboAddTime},
+    {"FourComboAddTime", &ComboTimeParam::FourComboAddTime},
+    {"FiveComboAddTime", &ComboTimeParam::FiveComboAddTime},
+    {"SixComboAddTime", &ComboTimeParam::SixComboAddTime},
+    {"SevenComboAddTime", &ComboTimeParam::SevenComboAddTime},
+    {"EightComboAddTime", &ComboTimeParam::EightComboAddTime},
+    {"NineComboAddTime", &ComboTimeParam::NineComboAddTime},
+    {"TenComboAddTime", &ComboTimeParam::TenComboAddTime},
+    {"OtherComboAddTime", &ComboTimeParam::OtherComboAddTime},
+};
+
+const NumberProperties<ComboExpParam> ComboExpNumbers = {
+    {"FirstComboExp", &ComboExpParam::FirstComboExp},
+    {"TwoComboAddExp", &ComboExpParam::TwoComboAddExp},
+    {"ThreeComboAddExp", &ComboExpParam::ThreeComboAddExp},
+    {"FourComboAddExp", &ComboExpParam::FourComboAddExp},
+    {"FiveComboAddExp", &ComboExpParam::FiveComboAddExp},
+    {"SixComboAddExp", &ComboExpParam::SixComboAddExp},
+    {"SevenComboAddExp", &ComboExpParam::SevenComboAddExp},
+    {"EightComboAddExp", &ComboExpParam::EightComboAddExp},
+    {"NineComboAddExp", &ComboExpParam::NineComboAddExp},
+    {"TenComboAddExp", &ComboExpParam::TenComboAddExp},
+    {"OtherComboAddExp", &ComboExpParam::OtherComboAddExp},
+};
+
+}  // namespace
+
+const Names BaseStageEditor::BASE_INPUT_FIELD_NAMES =
+    WithInputsOf({"PlayTime", SaveFileNameInput, ServerNameInput, WidthInput, HeightInput},
+                 PieceNumbers, ComboTimeNumbers, ComboExpNumbers);
+
+const Names BaseStageEditor::BASE_TOGGLE_NAMES = {"IsEnableAlwaysFixTop", UploadPlayLogToggle,
+                                                  "IsEnableBigSquare", EndlessGameModeToggle};
+
+BaseStageEditor::BaseStageEditor() = default;
+BaseStageEditor::~BaseStageEditor() = default;
+
+void BaseStageEditor::Describe(Fields& fields) {
+    fields("_serverConnectStateText", _serverConnectStateText);
+    fields("_messageText", _messageText);
+    fields("_messageColor", _messageColor);
+    fields("_failureColor", _failureColor);
+    fields("_autoConnect", _autoConnect);
+    fields("saveType", saveType);
+    fields.Method("OnConnect", this, &BaseStageEditor::OnConnect);
+    fields.Method("OnUpdateFileList", this, &BaseStageEditor::OnUpdateFileList);
+    fields.Method("OnLoad", this, &BaseStageEditor::OnLoad);
+    fields.Method("OnSave", this, &BaseStageEditor::OnSave);
+    fields.Method("OnOverwriteSave", this, &BaseStageEditor::OnOverwriteSave);
+    fields.Method("OnApply", this, &BaseStageEditor::OnApply);
+    fields.Method("SetSavesToServer", this, &BaseStageEditor::SetSavesToServer);
+}
+
+void BaseStageEditor::PrepareScene() const {
+    Main::Instance()->CameraManager->InializeSceneCameras();
+    // A folder that can't be made is reported by the save that needs it.
+    std::error_code ignored;
+    std::filesystem::create_directories(LocalFolder(), ignored);
+}
+
+void BaseStageEditor::InitializationUI() {
+    Bind(Object(), GetDropDownFieldNames(), GetInputFieldNames(), GetToggleFieldNames());
+}
+
+void BaseStageEditor::Update() {
+    InputManager& input = *InputManager::Instance();
+    input.InputUpdate();
+    if (input.IsTouchDown(0))
+        _isPainting = !Raycast::GetRaycastUIHitObject(Touches::PointerPosition());
+    if (!input.IsTouch(0)) _isPainting = false;
+
+    if (_serverConnectStateText)
+        _serverConnectStateText->Value = IsTcpConnect() ? "connect" : "disconnect";
+}
+
+Ref<SceneObject> BaseStageEditor::GetTileObjectFromScreenPosition(Vector3 /*pos*/) {
+    constexpr int AllButLayer2 = ~(1 << 2);
+    return Raycast::GetRaycastHitObject(Touches::PointerPosition(), AllButLayer2);
+}
+
+std::string BaseStageEditor::SaveFileName() const {
+    return InputNamed(SaveFileNameInput).Value();
+}
+
+void BaseStageEditor::SetSaveFileName(std::string name) const {
+    InputNamed(SaveFileNameInput).SetValue(std::move(name));
+}
+
+std::string BaseStageEditor::ServerName() const {
+    return InputNamed(ServerNameInput).Value();
+}
+
+void BaseStageEditor::ShowSize(int width, int height) const {
+    ShowNumber(WidthInput, width);
+    ShowNumber(HeightInput, height);
+}
+
+void BaseStageEditor::_OnLoad(const std::any& /*stageData*/,
+                              const DebugStageEditorData* debugStageData) {
+    _OnLoadDebugData(debugStageData);
+}
+
+void BaseStageEditor::_OnLoadDebugData(const DebugStageEditorData* debugStageData) {
+    if (!debugStageData) return;
+    const DebugStageEditorData& twin = *debugStageData;
+    SetSaveFileName(twin.FileName);
+    ShowNumbers(PieceNumbers, twin);
+    ShowNumbers(ComboTimeNumbers, twin.ComboTimeParam);
+    ShowNumbers(ComboExpNumbers, twin.ComboExpParam);
+    ToggleNamed(UploadPlayLogToggle).SetIsOn(twin.IsEnableUploadPlayLog);
+    ToggleNamed(EndlessGameModeToggle).SetIsOn(twin.IsEnableEndlessGameMode);
+}
+
+RoutineOf<DebugStageEditorData> BaseStageEditor::CreateDebugStageSaveData() {
+    DebugStageEditorData twin;
+    twin.FileName = SaveFileName();
+    ReadNumbers(PieceNumbers, twin);
+    ReadNumbers(ComboTimeNumbers, twin.ComboTimeParam);
+    ReadNumbers(ComboExpNumbers, twin.ComboExpParam);
+    twin.IsEnableUploadPlayLog = ToggleNamed(UploadPlayLogToggle).IsOn();
+    twin.IsEnableEndlessGameMode = ToggleNamed(EndlessGameModeToggle).IsOn();
+    co_return twin;
+}
+
+void BaseStageEditor::Attempt(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const std::exception& error) {
+        Report(Log::Level::Error, error.what());
+    }
+}
+
+Routine BaseStageEditor::Reporting(Routine work) {
+    try {
+        co_await std::move(work);
+    } catch (const std::exception& error) {
+        Report(Log::Level::Error, error.what());
+    }
+}
+
+void BaseStageEditor::Report(Log::Level level, const std::string& line) const {
+    Log::Write(level, line);
+    if (!_messageText) return;
+    _messageText->Value = line;
+    _messageText->Color = level >= Log::Level::Warning ? _failureColor : _messageColor;
+}
+
+}  // namespace Kovra::Debug::StageEditor

@@ -1,0 +1,151 @@
+#pragma once
+
+#include <any>
+#include <memory>
+#include <optional>
+
+#include "engine/core/Component.h"
+#include "tools/editors/EditorControls.h"
+#include "tools/files/File.h"
+#include "tools/stages/DebugStageEditorData.h"
+
+namespace Kovra::Debug::StageEditor {
+
+/// A file in one of the editors' lists.
+struct ServerFileInfo {
+    IO::File::Target type;
+    std::string directory;
+    /// From the directory, with its extension.
+    std::string filename;
+
+    std::string FullPath() const { return directory + "/" + filename; }
+};
+
+/// What the three stage editors share: the controls that they all have, the link to the file
+/// server, and listing, loading and saving a stage with its twin. It sits on the screen's root.
+class BaseStageEditor : public Component,
+                        protected EditorControls,
+                        protected TcpServer::MessageBuilder {
+public:
+    using Target = IO::File::Target;
+
+    static inline int tcpServerPort = 3000;
+    static const Names BASE_INPUT_FIELD_NAMES;
+    static const Names BASE_TOGGLE_NAMES;
+
+    BaseStageEditor();
+    ~BaseStageEditor() override;
+
+    void Describe(Fields& fields) override;
+
+    // The screen's buttons.
+    void OnConnect();
+    void OnUpdateFileList() { UpDateStageFileList(); }
+    void OnLoad() { Attempt(_OnLoad()); }
+    /// Saves under the typed name, where `saveType` says.
+    void OnSave() { Attempt(SaveByName()); }
+    /// Saves over the file that was loaded last, if any.
+    void OnOverwriteSave();
+    void OnApply() {}
+    void SetSavesToServer(bool isOn) { saveType = isOn ? Target::Server : Target::Local; }
+
+    virtual void UpDateStageFileList() { Attempt(_UpDateStageFileList()); }
+    bool IsTcpConnect() const;
+
+protected:
+    void Update() override;
+    bool StartsFirst() const override { return true; }
+
+    virtual Names GetDropDownFieldNames() const { return {""}; }
+    virtual Names GetInputFieldNames() const { return BASE_INPUT_FIELD_NAMES; }
+    virtual Names GetToggleFieldNames() const { return BASE_TOGGLE_NAMES; }
+    virtual void InitializationUI();
+
+    virtual std::string GetSaveParentDirectoryName() const { return "base"; }
+    /// The editor's own stage record; throws when the text is none.
+    virtual std::any CreateStageDataFromJsonText(const std::string& /*text*/) const { return {}; }
+    /// Shows a stage and its twin, if it has one. For a faulty stage it throws and changes nothing.
+    virtual void _OnLoad(const std::any& stageData, const DebugStageEditorData* debugStageData);
+    virtual void _SaveNativeStageData(const std::string& /*saveFilePath*/, Target /*type*/) {}
+    virtual void _OnLoadDebugData(const DebugStageEditorData* debugStageData);
+    virtual RoutineOf<DebugStageEditorData> CreateDebugStageSaveData();
+
+    std::string SaveFileName() const;
+    void SetSaveFileName(std::string name) const;
+    std::string ServerName() const;
+    /// The typed size, which the board takes when it is next built.
+    int Width() const { return Number<int>(WidthInput); }
+    int Height() const { return Number<int>(HeightInput); }
+    void ShowSize(int width, int height) const;
+    Dropdown& StageFileDropdwonList() const { return DropDownNamed("StageFileListDropDown"); }
+
+    /// Registers the screen's camera, and makes the folder that local saves go into.
+    void PrepareScene() const;
+    /// Whether a finger is down that didn't land on a control, or on an open list.
+    bool IsPainting() const { return _isPainting; }
+    /// What lies under the pointer, wherever `pos` is.
+    static Ref<SceneObject> GetTileObjectFromScreenPosition(Vector3 pos = {});
+
+    /// Runs something that the designer asked for; a failure is logged and shown on the screen.
+    void Attempt(Routine work) { StartRoutine(Reporting(std::move(work))); }
+    void Attempt(const std::function<void()>& work);
+
+    Routine _UpDateStageFileList();
+    /// The stage files that the server has in a folder under its root.
+    RoutineOf<std::vector<ServerFileInfo>> ListServerFiles(std::string folder);
+    /// Empty when the file is missing or the server doesn't answer.
+    RoutineOf<std::string> LoadText(Target type, std::string fileFullPath);
+    RoutineOf<std::string> _LoadSync(const ServerFileInfo& file) {
+        return LoadText(file.type, file.FullPath());
+    }
+
+    template <Record T>
+    void _save(const std::string& saveFilePath, const T& saveData, Target type) {
+        IO::File::Save(saveFilePath, saveData, type, _tcpClient.get());
+    }
+
+    /// The files directly in a folder, in order.
+    static Names GetEnginePathFiles(const std::string& path);
+    static std::string GetAssetFileName(const std::string& path);
+    /// Keeps the names of stage files.
+    static void IgnoreItem(Names& list);
+    static bool CheckPairsOfCurlyBracket(std::string_view jsonData);
+    static int CountChar(std::string_view s, char c);
+
+    static constexpr const char* WidthInput = "WdithInputField";
+    static constexpr const char* HeightInput = "HeightInputField";
+
+    bool _autoConnect = false;
+
+private:
+    Routine Reporting(Routine work);
+    /// Logs a line and shows it on the screen.
+    void Report(Log::Level level, const std::string& line) const;
+
+    /// One request and its reply, after those that were asked for before. Empty when the link is
+    /// down, drops, or stays silent for five seconds.
+    RoutineOf<std::string> SendTcpMessageAndResultMessage(std::string json);
+    RoutineOf<std::string> AwaitReply();
+
+    std::string LocalFolder() const;
+    std::vector<ServerFileInfo> ListLocalFiles() const;
+    Routine _OnLoad();
+    Routine SaveByName();
+    Routine _saveStageData(std::string saveFilePath, Target type);
+
+    Ref<Text> _serverConnectStateText;
+    /// Tells how the last load or save went.
+    Ref<Text> _messageText;
+    Color _messageColor;
+    Color _failureColor;
+    Target saveType = Target::Server;
+    std::unique_ptr<TcpServer::Client> _tcpClient;
+    /// Numbers the exchanges: how many were asked for, and how many are over.
+    int _askedCount = 0;
+    int _answeredCount = 0;
+    std::optional<ServerFileInfo> _currentSelectStageInfo;
+    std::vector<ServerFileInfo> _stageFileInfo;
+    bool _isPainting = false;
+};
+
+}  // namespace Kovra::Debug::StageEditor

@@ -1,0 +1,255 @@
+// The editor's link to the file server, and its listing, loading and saving.
+#include "engine/core/Time.h"
+#include "engine/ui/controls/Dropdown.h"
+#include "foundation/storage/Path.h"
+#include "tools/editors/BaseStageEditor.h"
+#include "tools/link/Client.h"
+#include "tools/link/TcpReceive.h"
+#include "tools/stages/StageFile.h"
+
+namespace Kovra::Debug::StageEditor {
+namespace {
+
+namespace fs = std::filesystem;
+using TcpServer::TcpReceive;
+
+constexpr double ExchangeTimeOut = 5;
+/// How long a frame waits for a reply. Most come within it, and it keeps the time-out meaningful
+/// where frames are not paced by a display.
+constexpr std::chrono::milliseconds PatiencePerFrame(10);
+
+bool Contains(std::string_view text, std::string_view part) {
+    return text.find(part) != text.npos;
+}
+
+/// Whether a listed name stays within the folder that it was listed for.
+bool StaysInFolder(const std::string& name) {
+    const fs::path path = IO::File::ConvertOSPathToEnginePath(name);
+    return path.is_relative() && std::find(path.begin(), path.end(), "..") == path.end();
+}
+
+/// A reply that is no such record says nothing.
+template <Record T>
+T ReadReply(const std::string& reply) {
+    try {
+        if (!reply.empty()) return FromJson<T>(reply);
+    } catch (const Error& error) {
+        Log::Warning("The file server's reply is no {}: {}", TypeName<T>(), error.what());
+    }
+    return {};
+}
+
+/// Runs `step`, and names the file in what it throws.
+template <class Step>
+auto InFile(const std::string& name, Step step) {
+    try {
+        return step();
+    } catch (const Error& error) {
+        throw Error("Can't load {}: {}", name, error.what());
+    }
+}
+
+}  // namespace
+
+bool BaseStageEditor::IsTcpConnect() const {
+    return _tcpClient && _tcpClient->IsConnected();
+}
+
+void BaseStageEditor::OnConnect() {
+    if (IsTcpConnect()) return;
+    try {
+        _tcpClient = std::make_unique<TcpServer::Client>(
+            ServerName(), tcpServerPort, &TcpReceive::ServerConnected,
+            &TcpReceive::ServerDisconnected, &TcpReceive::MessageReceived, true);
+        Report(Log::Level::Info, "Connected to " + ServerName());
+    } catch (const std::exception& error) {
+        Report(Log::Level::Warning, error.what());
+    }
+}
+
+RoutineOf<std::string> BaseStageEditor::SendTcpMessageAndResultMessage(std::string json) {
+    // Replies carry no number, so only one request may be out at a time.
+    const int turn = _askedCount++;
+    while (_answeredCount < turn) co_await NextFrame{};
+
+    std::string reply;
+    TcpReceive::SetReceiveData({});
+    if (IsTcpConnect() && _tcpClient->Send(json)) reply = co_await AwaitReply();
+    ++_answeredCount;
+    co_return reply;
+}
+
+RoutineOf<std::string> BaseStageEditor::AwaitReply() {
+    const double deadline = Time::RealtimeSinceStartup() + ExchangeTimeOut;
+    while (true) {
+        // Asked first, because a server may answer and then close.
+        const bool isConnected = IsTcpConnect();
+        std::string reply = TcpReceive::ReceiveData(PatiencePerFrame);
+        if (!reply.empty()) co_return reply;
+        if (!isConnected || Time::RealtimeSinceStartup() >= deadline) break;
+        co_await NextFrame{};
+    }
+    Report(Log::Level::Warning, "The file server didn't answer");
+    co_return "";
+}
+
+RoutineOf<std::string> BaseStageEditor::LoadText(Target type, std::string fileFullPath) {
+    if (type == Target::Local)
+        co_return Files::Exists(fileFullPath) ? IO::File::ReadText(fileFullPath) : "";
+    if (!IsTcpConnect()) co_return "";
+
+    const std::string reply =
+        co_await SendTcpMessageAndResultMessage(CreateExistFileMessage(fileFullPath));
+    if (!ReadReply<ExistFileData>(reply).Exist) co_return "";
+    co_return co_await SendTcpMessageAndResultMessage(CreateReadFileMessage(fileFullPath));
+}
+
+std::string BaseStageEditor::LocalFolder() const {
+    return Path::DataPath() / "Resources/Data" / GetSaveParentDirectoryName();
+}
+
+RoutineOf<std::vector<ServerFileInfo>> BaseStageEditor::ListServerFiles(std::string folder) {
+    std::vector<ServerFileInfo> files;
+    if (!IsTcpConnect()) co_return files;
+
+    const std::string directory = "./" + folder;
+    const std::string reply =
+        co_await SendTcpMessageAndResultMessage(CreateFileListMessage(directory));
+    Names names = ReadReply<FileListData>(reply).FileList;
+    IgnoreItem(names);
+    for (const std::string& name : names) {
+        if (StaysInFolder(name)) {
+            files.push_back({Target::Server, directory, name});
+        } else {
+            Log::Warning("Refused the server's \"{}\": it lies outside {}", name, directory);
+        }
+    }
+    co_return files;
+}
+
+std::vector<ServerFileInfo> BaseStageEditor::ListLocalFiles() const {
+    const std::string directory = LocalFolder();
+    Names names;
+    std::error_code noFolder;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(
+             directory, fs::directory_options::skip_permission_denied, noFolder)) {
+        if (entry.is_regular_file() && entry.path().extension() == StageFile::Extension) {
+            names.push_back(entry.path().lexically_relative(directory));
+        }
+    }
+    IgnoreItem(names);
+    std::ranges::sort(names);
+
+    std::vector<ServerFileInfo> files;
+    for (const std::string& name : names) files.push_back({Target::Local, directory, name});
+    return files;
+}
+
+Routine BaseStageEditor::_UpDateStageFileList() {
+    const std::vector<ServerFileInfo> serverFiles =
+        co_await ListServerFiles(GetSaveParentDirectoryName());
+
+    Names options;
+    _stageFileInfo.clear();
+    const auto addSection = [&](const char* heading, const std::vector<ServerFileInfo>& files) {
+        options.emplace_back(heading);
+        for (const ServerFileInfo& file : files) {
+            options.push_back(file.filename);
+            _stageFileInfo.push_back(file);
+        }
+    };
+    addSection("--- server data", serverFiles);
+    addSection("--- local data", ListLocalFiles());
+    SetOptions(StageFileDropdwonList(), std::move(options));
+}
+
+Routine BaseStageEditor::_OnLoad() {
+    const auto selected = std::ranges::find(_stageFileInfo, StageFileDropdwonList().Caption(),
+                                            &ServerFileInfo::filename);
+    if (selected == _stageFileInfo.end()) co_return;
+    const ServerFileInfo file = *selected;
+    const std::string name = fs::path(file.filename).stem();
+
+    const std::string stageText = co_await _LoadSync(file);
+    if (stageText.empty()) {
+        Report(Log::Level::Warning, "Nothing could be read from " + file.filename);
+        co_return;
+    }
+    const std::any stage = InFile(file.filename, [&] {
+        if (!CheckPairsOfCurlyBracket(stageText)) throw Error("its braces don't pair up");
+        return CreateStageDataFromJsonText(stageText);
+    });
+
+    const std::string twinText =
+        co_await LoadText(file.type, StageDebugFile::PathBeside(file.FullPath()));
+    std::optional<DebugStageEditorData> twin;
+    if (!twinText.empty() && CheckPairsOfCurlyBracket(twinText)) {
+        twin = InFile(StageDebugFile::PathBeside(file.filename),
+                      [&] { return FromJson<DebugStageEditorData>(twinText); });
+        twin->FileName = name;
+    }
+
+    InFile(file.filename, [&] { _OnLoad(stage, twin ? &*twin : nullptr); });
+    _currentSelectStageInfo = file;
+    SetSaveFileName(name);
+    Report(Log::Level::Info,
+           fmt::format("Loaded {}{}", file.filename, twin ? "" : " without a twin"));
+}
+
+void BaseStageEditor::OnOverwriteSave() {
+    if (const auto& file = _currentSelectStageInfo)
+        Attempt(_saveStageData(file->FullPath(), file->type));
+}
+
+Routine BaseStageEditor::SaveByName() {
+    const std::string name = SaveFileName();
+    const std::string fileName = name + std::string(StageFile::Extension);
+    // A name like "a.debug" would replace the twin of "a".
+    if (name.empty() || name.find_first_of("/\\") != name.npos || Contains(name, "..") ||
+        Contains(fileName, StageDebugFile::Extension)) {
+        throw Error("Can't save as \"{}\": give a plain name, without / \\ .. or .debug", name);
+    }
+    const std::string folder =
+        saveType == Target::Local ? LocalFolder() : "./" + GetSaveParentDirectoryName();
+    co_await _saveStageData(folder + "/" + fileName, saveType);
+}
+
+Routine BaseStageEditor::_saveStageData(std::string saveFilePath, Target type) {
+    // The twin is built first, so that a faulty input of either stops the save before any write.
+    const DebugStageEditorData twin = co_await CreateDebugStageSaveData();
+    _SaveNativeStageData(saveFilePath, type);
+    _save(StageDebugFile::PathBeside(saveFilePath), twin, type);
+    Report(Log::Level::Info, "Saved " + saveFilePath);
+}
+
+Names BaseStageEditor::GetEnginePathFiles(const std::string& path) {
+    Names files;
+    std::error_code noFolder;
+    for (const fs::directory_entry& entry : fs::directory_iterator(path, noFolder)) {
+        if (entry.is_regular_file())
+            files.push_back(IO::File::ConvertOSPathToEnginePath(entry.path().string()));
+    }
+    if (noFolder) Log::Info("BaseStageEditor::GetEnginePathFiles::is not found path({})", path);
+    std::ranges::sort(files);
+    return files;
+}
+
+std::string BaseStageEditor::GetAssetFileName(const std::string& path) {
+    return fs::path(path).filename();
+}
+
+void BaseStageEditor::IgnoreItem(Names& list) {
+    std::erase_if(list, [](const std::string& name) {
+        return !Contains(name, StageFile::Extension) || Contains(name, StageDebugFile::Extension);
+    });
+}
+
+bool BaseStageEditor::CheckPairsOfCurlyBracket(std::string_view jsonData) {
+    return CountChar(jsonData, '{') == CountChar(jsonData, '}');
+}
+
+int BaseStageEditor::CountChar(std::string_view s, char c) {
+    return static_cast<int>(std::ranges::count(s, c));
+}
+
+}  // namespace Kovra::Debug::StageEditor

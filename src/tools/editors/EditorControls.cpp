@@ -1,0 +1,107 @@
+#include "tools/editors/EditorControls.h"
+
+#include <filesystem>
+
+#include "engine/ui/controls/Dropdown.h"
+#include "engine/ui/controls/InputField.h"
+#include "engine/ui/controls/Toggle.h"
+#include "tools/files/ParseNumber.h"
+
+namespace Kovra::Debug::StageEditor {
+namespace {
+
+template <class T>
+void BindAll(const SceneObject& root, const Names& names,
+             std::map<std::string, Ref<T>, std::less<>>& dictionary) {
+    for (const Ref<T>& control : root.GetComponentsInChildren<T>()) {
+        const std::string& name = control->Object().Name;
+        if (std::ranges::count(names, name) > 0) dictionary[name] = control;
+    }
+}
+
+template <class T>
+T& Bound(const std::map<std::string, Ref<T>, std::less<>>& dictionary, std::string_view name) {
+    const auto found = dictionary.find(name);
+    if (found == dictionary.end())
+        throw Error("The editor has no {} named {}", TypeName<T>(), name);
+    return *found->second;
+}
+
+template <class T>
+T Required(std::optional<T> number, const InputField& input) {
+    if (number) return *number;
+    throw Error("{}: \"{}\" is not a {}number", input.Object().Name, input.Value(),
+                std::is_integral_v<T> ? "whole " : "");
+}
+
+}  // namespace
+
+void EditorControls::Bind(const SceneObject& root, const Names& dropDowns, const Names& inputFields,
+                          const Names& toggles) {
+    BindAll(root, dropDowns, dropDownDictionary);
+    BindAll(root, inputFields, inputFieldDictionary);
+    BindAll(root, toggles, toggleDictionary);
+}
+
+Dropdown& EditorControls::DropDownNamed(std::string_view name) const {
+    return Bound(dropDownDictionary, name);
+}
+
+InputField& EditorControls::InputNamed(std::string_view name) const {
+    return Bound(inputFieldDictionary, name);
+}
+
+Toggle& EditorControls::ToggleNamed(std::string_view name) const {
+    return Bound(toggleDictionary, name);
+}
+
+void EditorControls::ReadNumber(std::string_view name, int& number) const {
+    const InputField& input = InputNamed(name);
+    number = Required(EmptyCheckIntParse(input.Value(), 0), input);
+}
+
+void EditorControls::ReadNumber(std::string_view name, float& number) const {
+    const InputField& input = InputNamed(name);
+    number = Required(EmptyCheckFloatParse(input.Value(), 0), input);
+}
+
+void EditorControls::ShowNumber(std::string_view name, int number) const {
+    InputNamed(name).SetValue(std::to_string(number));
+}
+
+void EditorControls::ShowNumber(std::string_view name, float number) const {
+    InputNamed(name).SetValue(fmt::format("{:.7g}", number));
+}
+
+std::optional<int> EditorControls::EmptyCheckIntParse(std::string_view text, int Default) {
+    return text.empty() ? Default : ParseNumber<int>(text);
+}
+
+std::optional<float> EditorControls::EmptyCheckFloatParse(std::string_view text, float Default) {
+    return text.empty() ? Default : ParseNumber<float>(text);
+}
+
+void EditorControls::SetOptions(Dropdown& target, Names options) {
+    target.Options = std::move(options);
+    target.ShowValue(0);
+}
+
+void EditorControls::SetDropDownItems(Dropdown& target, const Names& itemNames) {
+    Names options;
+    for (const std::string& item : itemNames) {
+        const std::string name = std::filesystem::path(item).stem();
+        if (item.find(".meta") == item.npos && std::ranges::count(options, name) == 0)
+            options.push_back(name);
+    }
+    SetOptions(target, std::move(options));
+}
+
+void EditorControls::SetDropDownItemFromItemName(Dropdown& target, std::string_view name,
+                                                 int fallback) {
+    const auto found = std::ranges::find(target.Options, name);
+    target.ShowValue(found == target.Options.end()
+                         ? fallback
+                         : static_cast<int>(found - target.Options.begin()));
+}
+
+}  // namespace Kovra::Debug::StageEditor

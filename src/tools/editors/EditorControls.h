@@ -1,0 +1,112 @@
+#pragma once
+
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/core/Ref.h"
+
+namespace Kovra::Debug::StageEditor {
+
+using Names = std::vector<std::string>;
+
+/// A number of a record that is edited in the text input named `Name` + `Suffix`.
+template <class Record>
+struct NumberProperty {
+    std::string_view Name;
+    std::variant<int Record::*, float Record::*> Member;
+    std::string_view Suffix = "Input";
+
+    std::string InputName() const { return std::string(Name) + std::string(Suffix); }
+};
+
+template <class Record>
+using NumberProperties = std::vector<NumberProperty<Record>>;
+
+/// `names`, followed by those of the tables' inputs.
+template <class... Records>
+Names WithInputsOf(Names names, const NumberProperties<Records>&... tables) {
+    const auto append = [&](const auto& table) {
+        for (const auto& property : table) names.push_back(property.InputName());
+    };
+    (append(tables), ...);
+    return names;
+}
+
+template <class Record>
+void CopyNumbers(const NumberProperties<Record>& table, Record& dest, const Record& src) {
+    for (const NumberProperty<Record>& property : table) {
+        std::visit([&](auto member) { dest.*member = src.*member; }, property.Member);
+    }
+}
+
+/// The controls of an editor's screen by their object names, and the values in them. Asking for a
+/// control that isn't bound, or for a number that doesn't parse, throws an error that names it.
+class EditorControls {
+public:
+    enum class UIType { Toggle, InputField };
+
+    /// Binds the controls of those names that are active under `root`.
+    void Bind(const SceneObject& root, const Names& dropDowns, const Names& inputFields,
+              const Names& toggles);
+
+    Dropdown& DropDownNamed(std::string_view name) const;
+    InputField& InputNamed(std::string_view name) const;
+    Toggle& ToggleNamed(std::string_view name) const;
+
+    /// An empty input reads as 0.
+    void ReadNumber(std::string_view name, int& number) const;
+    void ReadNumber(std::string_view name, float& number) const;
+    void ShowNumber(std::string_view name, int number) const;
+    void ShowNumber(std::string_view name, float number) const;
+
+    template <class T>
+    T Number(std::string_view name) const {
+        T number;
+        ReadNumber(name, number);
+        return number;
+    }
+
+    template <class Record>
+    void ReadNumbers(const NumberProperties<Record>& table, Record& record) const {
+        for (const NumberProperty<Record>& property : table) {
+            std::visit([&](auto member) { ReadNumber(property.InputName(), record.*member); },
+                       property.Member);
+        }
+    }
+
+    template <class Record>
+    void ShowNumbers(const NumberProperties<Record>& table, const Record& record) const {
+        for (const NumberProperty<Record>& property : table) {
+            std::visit([&](auto member) { ShowNumber(property.InputName(), record.*member); },
+                       property.Member);
+        }
+    }
+
+    /// `Default` for an empty text; none for one that is no such number.
+    static std::optional<int> EmptyCheckIntParse(std::string_view text, int Default);
+    static std::optional<float> EmptyCheckFloatParse(std::string_view text, float Default);
+
+    // These show a choice without raising the drop-down's event, which is for the designer's own.
+
+    /// Replaces the options and selects the first.
+    static void SetOptions(Dropdown& target, Names options);
+    /// The same with the bare names of files, each once; ".meta" files are left out.
+    static void SetDropDownItems(Dropdown& target, const Names& itemNames);
+    /// Selects the first option with that text, or else the one at `fallback`.
+    static void SetDropDownItemFromItemName(Dropdown& target, std::string_view name,
+                                            int fallback = 0);
+
+private:
+    template <class T>
+    using Dictionary = std::map<std::string, Ref<T>, std::less<>>;
+
+    Dictionary<Dropdown> dropDownDictionary;
+    Dictionary<InputField> inputFieldDictionary;
+    Dictionary<Toggle> toggleDictionary;
+};
+
+}  // namespace Kovra::Debug::StageEditor

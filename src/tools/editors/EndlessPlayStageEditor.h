@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+
+#include "foundation/stages/EndlessPlayStageData.h"
+#include "tools/editors/BoardStageEditor.h"
+
+namespace Kovra::Debug::StageEditor {
+
+/// Sets the size and the game-over line of an endless stage, and copies into its twin the level
+/// table and the three gimmick tables that were chosen on the file server. It paints nothing.
+class EndlessPlayStageEditor
+    : public BoardStageEditor<EndlessPlayStageData, EndlessPlayGameFieldData,
+                              EndlessPlayGameFieldUI> {
+public:
+    static const Names DROP_DOWN_FIELD_NAMES;
+
+    /// Refreshes the lists of tables too.
+    void UpDateStageFileList() override;
+    EndlessPlayStageData CreateStageSaveData() const override;
+
+protected:
+    Names GetDropDownFieldNames() const override { return DROP_DOWN_FIELD_NAMES; }
+    Names GetInputFieldNames() const override;
+    std::string GetSaveParentDirectoryName() const override { return "Endless"; }
+    void _OnCreateTile(EndlessPlayStageData stage) override;
+    void ShowStage(EndlessPlayStageData stage) override;
+    void _OnLoadDebugData(const DebugStageEditorData* debugStageData) override;
+    RoutineOf<DebugStageEditorData> CreateDebugStageSaveData() override;
+
+private:
+    using FileList = std::vector<ServerFileInfo>;
+
+    static std::string GetLevelFileParentDirectoryName() { return "EndlessLevel"; }
+    static std::string GetLayerFileParentDirectoryName() { return "EndlessGimmickTimeLayer"; }
+
+    Dropdown& LevelFileDropdwonList() const { return DropDownNamed("LevelFileListDropDown"); }
+    Dropdown& Layer0FileDropdwonList() const { return DropDownNamed("Layer0FileListDropDown"); }
+    Dropdown& Layer1FileDropdwonList() const { return DropDownNamed("Layer1FileListDropDown"); }
+    Dropdown& Layer2FileDropdwonList() const { return DropDownNamed("Layer2FileListDropDown"); }
+    std::array<Dropdown*, GimmickLayerCount> LayerDropDowns() const {
+        return {&Layer0FileDropdwonList(), &Layer1FileDropdwonList(), &Layer2FileDropdwonList()};
+    }
+
+    Routine _UpdateLevelAndLayerFileList();
+    Routine UpdateTableList(Dropdown* dropDown, FileList* files, std::string folder);
+    /// Notes the chosen file's name and reads its table, which stays empty when it can't be read.
+    template <class Table>
+    Routine ReadChosenTable(const Dropdown* dropDown, const FileList* files, std::string* name,
+                            Table* table);
+
+    static std::string GetDropDownSelectText(const Dropdown& dropdown);
+    /// The last option with that text, or -1.
+    static int FindDropDownValueIndex(const Dropdown& dropDown, const std::string& name);
+    /// A name that no option has leaves the choice as it is.
+    static void SetDropDownValueFromText(Dropdown& dropDown, const std::string& name);
+
+    /// The files behind the options that follow "None".
+    FileList _levelFileInfoList;
+    std::array<FileList, GimmickLayerCount> _layerFileInfoLists;
+};
+
+}  // namespace Kovra::Debug::StageEditor

@@ -1,0 +1,105 @@
+#include "tools/editors/MultiPlayStageEditor.h"
+
+#include "board/cells/Tile.h"
+#include "engine/ui/controls/Dropdown.h"
+
+namespace Kovra::Debug::StageEditor {
+namespace {
+
+const NumberProperties<MultiPlayAIParam> AINumbers = {
+    {"AIChangeEnemyTile", &MultiPlayAIParam::ChangeEnemyTile},
+    {"AIConnectEmptyTile", &MultiPlayAIParam::ConnectEmptyTile},
+    {"AICombo", &MultiPlayAIParam::Combo},
+    {"AIBrokenEnemyCombo", &MultiPlayAIParam::BrokenEnemyCombo},
+    {"AIMaxThinkingTime", &MultiPlayAIParam::MaxThinkingTime},
+    {"AIMinThinkingTime", &MultiPlayAIParam::MinThinkingTime},
+    {"AIMaxMoveSpeed", &MultiPlayAIParam::MaxMoveSpeed},
+    {"AIMinMoveSpeed", &MultiPlayAIParam::MinMoveSpeed},
+};
+
+/// What a cell can be: its entry in a stage file, and its state on the board.
+struct CellKind {
+    int Code;
+    TileStateFlag State;
+};
+
+/// By `FillType`. The first also stands for anything unknown.
+constexpr CellKind CellKinds[] = {
+    {0, TileStateFlag::BackGound},
+    {1, TileStateFlag::BackGound | TileStateFlag::Player},
+    {2, TileStateFlag::BackGound | TileStateFlag::Enemy},
+    {-1, TileStateFlag::Empty},
+};
+
+template <class T>
+const CellKind& KindWith(T CellKind::*member, T value) {
+    const CellKind* found = std::ranges::find(CellKinds, value, member);
+    return found == std::end(CellKinds) ? CellKinds[0] : *found;
+}
+
+void Paint(Tile& tile, const CellKind& kind) {
+    tile.ClearState();
+    tile.SetStateFlag(kind.State);
+    tile.StartAnimation();
+}
+
+}  // namespace
+
+const Names MultiPlayStageEditor::DROP_DOWN_FIELD_NAMES = {"FillTypeDropDown",
+                                                           "StageFileListDropDown"};
+
+void MultiPlayStageEditor::Describe(Fields& fields) {
+    BoardStageEditor::Describe(fields);
+    fields.Method("onFillTypeChange", this, &MultiPlayStageEditor::onFillTypeChange);
+}
+
+Names MultiPlayStageEditor::GetInputFieldNames() const {
+    return WithInputsOf(BASE_INPUT_FIELD_NAMES, AINumbers);
+}
+
+void MultiPlayStageEditor::onFillTypeChange() {
+    fillType_ = static_cast<FillType>(DropDownNamed("FillTypeDropDown").Value());
+}
+
+void MultiPlayStageEditor::Update() {
+    const Ref<SceneObject> object = IsPainting() ? GetTileObjectFromScreenPosition() : nullptr;
+    const Ref<Tile> tile = object ? object->GetComponent<Tile>() : nullptr;
+    const auto tool = static_cast<std::size_t>(fillType_);
+    if (tile && tool < std::size(CellKinds)) Paint(*tile, CellKinds[tool]);
+    BaseStageEditor::Update();
+}
+
+MultiPlayStageData MultiPlayStageEditor::CreateStageSaveData() const {
+    MultiPlayStageData stage = CreateSizedStage();
+    ReadNumber("PlayTime", stage.PlayTime);
+    stage.TilePlayerTypes.clear();
+    for (const ITile* cell : _gameField.Tiles()) {
+        stage.TilePlayerTypes.push_back(KindWith(&CellKind::State, cell->State()).Code);
+    }
+    return stage;
+}
+
+void MultiPlayStageEditor::ShowStage(MultiPlayStageData stage) {
+    if (stage.TilePlayerTypes.size() == 1) stage = MultiPlayStageData::CreateDebugStageData();
+    StageCheck::Check(stage);
+
+    ShowNumber("PlayTime", stage.PlayTime);
+    ShowSize(stage.Width, stage.Height);
+    _OnCreateTile(stage);
+    for (const Ref<Tile>& tile : _gameField.ActorTiles()) {
+        Paint(*tile, KindWith(&CellKind::Code, stage.TilePlayerTypes[tile->Index1D()]));
+    }
+}
+
+void MultiPlayStageEditor::_OnLoadDebugData(const DebugStageEditorData* debugStageData) {
+    BaseStageEditor::_OnLoadDebugData(debugStageData);
+    if (debugStageData) ShowNumbers(AINumbers, debugStageData->AIParam);
+}
+
+RoutineOf<DebugStageEditorData> MultiPlayStageEditor::CreateDebugStageSaveData() {
+    DebugStageEditorData twin = co_await BaseStageEditor::CreateDebugStageSaveData();
+    ReadNumbers(AINumbers, twin.AIParam);
+    co_return twin;
+}
+
+}  // namespace Kovra::Debug::StageEditor

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Fields.h"
+
+/// The requests to the file server, and the replies that are records.
+namespace Kovra::Debug::TcpServer {
+
+/// Where the server puts what it is sent.
+enum class MessageTarget { Console, File };
+
+/// What every request begins with.
+struct MessageData {
+    std::string Client;
+    std::string MessageType;
+    std::string OutPutTarget;
+
+    /// Signs the request with the device's address. Throws when it has none.
+    explicit MessageData(std::string messageType);
+
+    void Describe(Fields& fields);
+};
+
+struct GetFileListMessageData : MessageData {
+    std::string TargetDirectory;
+
+    void Describe(Fields& fields);
+};
+
+/// A request about one file.
+struct FileMessageData : MessageData {
+    std::string FileName;
+
+    void Describe(Fields& fields);
+};
+
+using ExistFileMessageData = FileMessageData;
+using ReadFileMessageData = FileMessageData;
+
+/// Hands over a text or a record. It has no reply.
+template <class T>
+struct OutPutMessageData : FileMessageData {
+    T Data;
+
+    void Describe(Fields& fields) {
+        FileMessageData::Describe(fields);
+        fields("Data", Data);
+    }
+};
+
+/// Builds the JSON text of each request, for those who send them.
+struct MessageBuilder {
+    static std::string CreateFileListMessage(const std::string& parentDirectory);
+    static std::string CreateExistFileMessage(const std::string& fileName);
+    static std::string CreateReadFileMessage(const std::string& fileName);
+    static std::string CreateOutPutStringMessage(const std::string& str, MessageTarget target,
+                                                 const std::string& fileName);
+
+    template <Record T>
+    static std::string CreateOutPutObjectMessage(const T& obj, MessageTarget target,
+                                                 const std::string& fileName) {
+        return CreateOutputMessage(obj, target, fileName);
+    }
+
+    template <class T>
+    static std::string CreateOutputMessage(const T& data, MessageTarget target,
+                                           const std::string& fileName) {
+        return ToJson(OutPutMessageData<T>{CreateOutputHead(target, fileName), data});
+    }
+
+private:
+    static FileMessageData CreateOutputHead(MessageTarget target, const std::string& fileName);
+};
+
+}  // namespace Kovra::Debug::TcpServer
+
+namespace Kovra::Debug::StageEditor {
+
+/// The files of a folder, as paths from that folder.
+struct FileListData {
+    std::vector<std::string> FileList = {""};
+
+    void Describe(Fields& fields) { fields("FileList", FileList); }
+};
+
+struct ExistFileData {
+    bool Exist = false;
+
+    void Describe(Fields& fields) { fields("Exist", Exist); }
+};
+
+}  // namespace Kovra::Debug::StageEditor

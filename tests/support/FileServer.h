@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "engine/core/Fwd.h"
+#include "engine/services/network/Tcp.h"
+
+namespace Kovra {
+
+/// Plays the desktop's file server on a free loopback port, with its files in memory. It serves
+/// the connection that was made last.
+class FileServer {
+public:
+    enum class Manner { Answers, StaysSilent, HangsUp };
+
+    FileServer();
+
+    int Port() const { return _port; }
+    void SetManner(Manner manner);
+    /// Paths are as the requests give them: "./Stage/a.json".
+    void Store(const std::string& path, std::string text);
+    /// Empty for a file that it doesn't have.
+    std::string Read(const std::string& path);
+
+private:
+    void Run(std::stop_token stop);
+    void Serve(const std::string& request, TcpConnection& connection);
+
+    TcpListener _listener{0};
+    int _port = _listener.Port();
+    std::mutex _mutex;
+    Manner _manner = Manner::Answers;
+    std::map<std::string, std::string> _files;
+    std::jthread _thread;
+};
+
+}  // namespace Kovra

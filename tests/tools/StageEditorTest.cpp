@@ -1,0 +1,421 @@
+#include "board/cells/Tile.h"
+#include "drive/Driver.h"
+#include "drive/GameView.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/services/Files.h"
+#include "engine/ui/graphics/Text.h"
+#include "foundation/application/Main.h"
+#include "foundation/scenes/SceneLoader.h"
+#include "foundation/stages/MultiPlayStageData.h"
+#include "foundation/stages/SinglePlayStageData.h"
+#include "support/EngineTest.h"
+#include "support/FileServer.h"
+#include "tools/editors/BaseStageEditor.h"
+
+namespace Kovra {
+namespace {
+
+using namespace Debug::StageEditor;
+using Debug::IO::File;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+namespace fs = std::filesystem;
+
+/// Works an editor as a designer does, on one data folder and one file server.
+class StageEditorTest : public LoggedTest {
+protected:
+    struct SavedPair {
+        std::string Stage;
+        std::string Twin;
+    };
+
+    StageEditorTest() : _usualPort(std::exchange(BaseStageEditor::tcpServerPort, Server.Port())) {}
+    ~StageEditorTest() override { BaseStageEditor::tcpServerPort = _usualPort; }
+
+    /// Starts the game anew on that editor.
+    void Open(const std::string& scene, const std::string& folder,
+              std::shared_ptr<ScenePacket> packet = nullptr) {
+        _scene = scene;
+        _folder = folder;
+        DriverOptions options;
+        options.Scene = scene;
+        options.Seed = 1;
+        options.DataFolder = Data.Path();
+        Game.emplace(options);
+        Main::Instance()->SceneLoader->SetPrevScenePacket(std::move(packet));
+        Game->Step(2);
+    }
+    void OpenSingle() { Open("SinglePlayStageEditor", "Stage"); }
+
+    void Press(std::string_view name) { Game->PressWhenReady(name); }
+    void Type(std::string_view input, std::string text) {
+        Press(input);
+        Game->Type(std::move(text));
+    }
+    void Choose(std::string_view dropDown, std::string_view option) {
+        Press(dropDown);
+        Press(option);
+    }
+    std::string TextOf(std::string_view control) { return Game->FindControl(control).value().Text; }
+    static std::string Label(std::string_view name) {
+        return World::FindFirst<BaseStageEditor>()
+            ->Object()
+            .Find(name)
+            ->GetComponent<Text>()
+            ->Value;
+    }
+
+    void MakeBoard(int width, int height) {
+        Type("WdithInputField", std::to_string(width));
+        Type("HeightInputField", std::to_string(height));
+        Press("CreateButton");
+        Game->Step();
+    }
+    static Vector2 PositionOf(int cell) {
+        const Vector3 world = World::FindAll<Tile>().at(cell)->Object().Position();
+        return Driver::FlipY(Vector2(World::FindFirst<Camera>()->WorldToScreenPoint(world)));
+    }
+    void Paint(std::string_view tool, std::initializer_list<int> cells) {
+        Choose("FillTypeDropDown", tool);
+        for (const int cell : cells) Game->Tap(PositionOf(cell));
+    }
+
+    /// Presses a button and waits for the message that it ends in.
+    void PressFor(std::string_view button, const std::string& message) {
+        Press(button);
+        EXPECT_TRUE(Game->StepUntil([&] {
+            return Label("#Message").find(message) != std::string::npos;
+        })) << Label("#Message");
+    }
+    void List() {
+        Press("ListButton");
+        Game->Step(60);
+    }
+    void Load(const std::string& file, const std::string& message = "Loaded") {
+        List();
+        Choose("StageFileListDropDown", file);
+        PressFor("LoadButton", message);
+    }
+
+    fs::path LocalFile(const std::string& name) const {
+        return Data.Path() / "Local/Resources/Data" / _folder / name;
+    }
+    SavedPair Save(const std::string& name, bool toServer = false) {
+        Type("SaveFileNameInputField", name);
+        if (toServer) Press("SaveToServerToggle");
+        PressFor("SaveButton", "/" + name + ".json");
+        if (toServer) Press("SaveToServerToggle");
+        return Saved(name, toServer);
+    }
+    SavedPair Saved(const std::string& name, bool onServer) {
+        const auto read = [&](const std::string& file) {
+            return onServer ? Server.Read("./" + _folder + "/" + file)
+                            : File::ReadText(LocalFile(file));
+        };
+        return {read(name + ".json"), read(name + ".debug.json")};
+    }
+
+    /// Saves locally and on the server. Then, for each, restarts, loads the pair, wipes it, has the
+    /// editor write it again and expects it to be the same. Returns the local pair.
+    SavedPair ExpectRoundTrips() {
+        Press("ConnectButton");
+        const SavedPair local = Save("near"), remote = Save("far", true);
+        EXPECT_EQ(local.Stage, remote.Stage);
+
+        for (const bool onServer : {false, true}) {
+            const std::string name = onServer ? "far" : "near";
+            Open(_scene, _folder);
+            Press("ConnectButton");
+            Load(name + ".json");
+            for (const std::string& file : {name + ".json", name + ".debug.json"}) {
+                onServer ? Server.Store("./" + _folder + "/" + file, "")
+                         : Files::Write(LocalFile(file), "");
+            }
+            PressFor("OverwriteButton", "Saved");
+            const SavedPair again = Saved(name, onServer);
+            EXPECT_EQ(again.Stage, local.Stage);
+            EXPECT_EQ(again.Twin, (onServer ? remote : local).Twin);
+        }
+        return local;
+    }
+
+    TemporaryFolder Data;
+    FileServer Server;
+    std::optional<Driver> Game;
+
+private:
+    int _usualPort;
+    std::string _scene;
+    std::string _folder;
+};
+
+TEST_F(StageEditorTest, APaintedSingleStageSurvivesARestartAndPlays) {
+    OpenSingle();
+    MakeBoard(4, 3);
+    Type("PlayTime", "45.5");
+    Type("GameClearOzonCount", "11");
+    Type("GameOverOzonCount", "2");
+    Choose("FillTypeDropDown", "HoleLevel1");
+    Game->Drag(PositionOf(0), PositionOf(3));
+    Paint("HoleLevel3", {1});
+    Paint("HoleLevel2", {1, 4});
+    Paint("UserPiece", {0, 3, 5, 6});
+    Paint("ClearHole", {3});
+    Paint("ClearUserPiece", {6});
+    Paint("EmptyTile", {10, 11});
+    Paint("None", {10});
+    Paint("GimmickLayer2", {8, 9});
+    Choose("GimmickIDorTypeDropDown", "Leak");
+    Type("GimmickFillValueInput", "0.25");
+    Game->Tap(PositionOf(7));
+    Paint("ClearGimmickLayer2", {9});
+    Choose("ZevirIDorTypeDropDown", "Puff");
+    Paint("Zevir", {6, 9});
+    Paint("ClearZevir", {6});
+    Press("CombosTab");
+    Type("TenComboAddExpInput", "3");
+    Press("ControlTab");
+    Press("IsEnableEndlessGameMode");
+    Press("SoundsTab");
+    Choose("BGMSoundDropDown", "Versus");
+    Type("WdithInputField", "9");  // Typed, but never applied.
+
+    const SavedPair saved = ExpectRoundTrips();
+    EXPECT_EQ(saved.Stage,
+              R"({"PlayTime":45.5,"GameClearOzonCount":11,"GameOverOzonCount":2,"Width":4,)"
+              R"("Height":3,"HoleTypes":[1,3,1,0,2,0,0,0,0,0,0,-1],)"
+              R"("PlayerTypes":[1,0,0,1,0,1,0,0,0,0,0,0],"ZevirData":[{"ID":"Puff","Index":9}],)"
+              R"("GimmickData":[{"ID":"","Range":[]},{"ID":"Leak","Range":[{"Index":7,)"
+              R"("Value":0.25},{"Index":8,"Value":0.5}]},{"ID":"","Range":[]}]})");
+    const auto twin = FromJson<DebugStageEditorData>(saved.Twin);
+    EXPECT_EQ(twin.ComboExpParam.TenComboAddExp, 3);
+    EXPECT_TRUE(twin.IsEnableEndlessGameMode);
+    EXPECT_EQ(twin.BGMSoundFilePath, "Sound/trial/BGM/Versus");
+    EXPECT_TRUE(Files::Read(LocalFile("near.json")).starts_with("\xEF\xBB\xBF{"));
+
+    DriverOptions play;
+    play.Scene = "SinglePlay";
+    play.StageFile = LocalFile("near.json");
+    Game.emplace(play);
+    ASSERT_TRUE(Game->StepUntil([] { return GameView::Read() && GameView::Read()->Time > 1; }));
+    const GameView view = *GameView::Read();
+    EXPECT_EQ(view.Width, 4);
+    EXPECT_EQ(view.At({1, 0}), TileStateFlag::BackGound | TileStateFlag::HoleLevel3);
+    EXPECT_EQ(view.Enemies.size(), 1u);
+}
+
+TEST_F(StageEditorTest, OverrideParametersStayWithTheirLayerAndKind) {
+    OpenSingle();
+    Press("GimmicksTab");
+    Press("IsOverrideGimmickParam");
+    Paint("GimmickLayer3", {0});
+    Choose("GimmickIDorTypeDropDown", "Rate");
+    Type("GimmickStartInput", "33");
+    Paint("GimmickLayer1", {});
+    EXPECT_EQ(TextOf("GimmickStartInput"), "5");
+    Press("ZevirsTab");
+    Press("IsOverrideZevirParam");
+    Type("ZevirMinHPInput", "2");
+    Choose("ZevirIDorTypeDropDown", "OVERRIDE_ZEVIR_3");
+    Type("ZevirJumpRateInput", "0.125");
+
+    DebugStageEditorData expected;
+    expected.GimmickStatusParams[2].Type = "Rate";
+    expected.GimmickStatusParams[2].Start = 33;
+    expected.EnemyStatusParams[0].MinHP = 2;
+    expected.EnemyStatusParams[2].JumpRate = 0.125f;
+
+    const SavedPair saved = ExpectRoundTrips();
+    auto twin = FromJson<DebugStageEditorData>(saved.Twin);
+    EXPECT_TRUE(twin.IsOverrideGimmickParamter && twin.IsOverrideEnemyParamter);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(ToJson(twin.GimmickStatusParams[i]), ToJson(expected.GimmickStatusParams[i]));
+        EXPECT_EQ(ToJson(twin.EnemyStatusParams[i]), ToJson(expected.EnemyStatusParams[i]));
+    }
+    EXPECT_THAT(saved.Stage, HasSubstr(R"({"ID":"OVERRIDE_GIMMICK2","Range":[{"Index":0,)"));
+}
+
+TEST_F(StageEditorTest, AVersusStageAndItsOpponentSurviveARestart) {
+    Open("MultiPlayStageEditor", "MultiStage");
+    DebugStageEditorData untouched;
+    untouched.FileName = "defaults";
+    EXPECT_EQ(Save("defaults").Twin, ToJson(untouched));
+
+    MakeBoard(3, 2);
+    Paint("EnemyPiece", {0, 1, 2});
+    Paint("UserPiece", {1});
+    Paint("None", {2});
+    Paint("EmptyTile", {5});
+    // A touch that only closes an open list must not paint the cell under it.
+    Press("FillTypeDropDown");
+    Game->Tap(PositionOf(3));
+    Type("AIComboInput", "-1.5");
+
+    const SavedPair saved = ExpectRoundTrips();
+    EXPECT_THAT(FromJson<MultiPlayStageData>(saved.Stage).TilePlayerTypes,
+                ElementsAre(2, 1, 0, 0, 0, -1));
+    EXPECT_EQ(FromJson<DebugStageEditorData>(saved.Twin).AIParam.Combo, -1.5f);
+}
+
+TEST_F(StageEditorTest, AnEndlessTwinHoldsTheTablesChosenOnTheServer) {
+    Server.Store("./EndlessLevel/steep.json", R"({"Items":[{"ID":0,"Params":{"FinishTime":7}}]})");
+    Server.Store("./EndlessGimmickTimeLayer/calm.json", R"({"Items":[{"ID":0},{"ID":1}]})");
+    Server.Store("./EndlessGimmickTimeLayer/torn.json", R"({"Items":[)");
+    Open("EndlessPlayStageEditor", "Endless");
+    MakeBoard(6, 5);
+    Type("GameOverOzonCount", "4");
+    Press("ConnectButton");
+    List();
+    Choose("LevelFileListDropDown", "steep.json");
+    Choose("Layer0FileListDropDown", "torn.json");
+    Choose("Layer2FileListDropDown", "calm.json");
+
+    const SavedPair saved = ExpectRoundTrips();
+    EXPECT_THAT(saved.Stage,
+                testing::StartsWith(R"({"GameOverOzonCount":4,"Width":6,"Height":5,)"));
+    const auto twin = FromJson<DebugStageEditorData>(saved.Twin);
+    EXPECT_THAT(twin.EndlessGimmickTimeDataFileNameArray,
+                ElementsAre("torn.json", "None", "calm.json"));
+    EXPECT_EQ(twin.EndlessPlayLevelData.GetParamAt(0).FinishTime, 7);
+    EXPECT_THAT(twin.EndlessGimmickTimeDataArray[0].Items, IsEmpty());
+    EXPECT_EQ(twin.EndlessGimmickTimeDataArray[2].Items.size(), 2u);
+}
+
+TEST_F(StageEditorTest, AStageThatIsHandedOverIsShownAndTheLinkOpened) {
+    const auto stage = std::make_shared<MultiPlayStageData>(MultiPlayStageData{2, 1, {2, 1}});
+    const auto packet = std::make_shared<ScenePacket>(SceneType::MultiPlay);
+    packet->SetPrameter("STAGE_DATA", stage);
+    Open("MultiPlayStageEditor", "MultiStage", packet);
+    EXPECT_EQ(Label("#LinkState"), "connect");
+    EXPECT_EQ(Save("handed").Stage, ToJson(*stage));
+}
+
+TEST_F(StageEditorTest, RandomHolesLieBetweenTheTwoCountsAndWithinTheBoard) {
+    const auto holesFor = [&](const std::string& over, const std::string& clear) {
+        Type("GameOverOzonCount", over);
+        Type("GameClearOzonCount", clear);
+        Press("RandomButton");
+        const auto stage = FromJson<SinglePlayStageData>(Save("random" + over).Stage);
+        EXPECT_THAT(stage.PlayerTypes, testing::Each(0));
+        return 9 - std::ranges::count(stage.HoleTypes, 0);
+    };
+    OpenSingle();
+    MakeBoard(3, 3);
+    Paint("UserPiece", {0});
+    Paint("EmptyTile", {1, 2, 3, 4, 5, 6});
+    EXPECT_EQ(holesFor("3", "6"), 4);
+    EXPECT_EQ(holesFor("2147483647", "50"), 9);
+}
+
+TEST_F(StageEditorTest, ARefusedSaveIsReportedAndWritesNothing) {
+    OpenSingle();
+    const auto expectRefused = [&](const std::string& reason) {
+        Press("SaveButton");
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(reason)));
+        EXPECT_THAT(Label("#Message"), HasSubstr(reason));
+        for (const auto& entry : fs::recursive_directory_iterator(Data.Path() / "Local")) {
+            EXPECT_TRUE(entry.is_directory()) << entry;
+        }
+    };
+    for (const char* name : {"", "../up", "a/b", "a\\b", "..", "a.debug"}) {
+        Type("SaveFileNameInputField", name);
+        expectRefused("Can't save as");
+    }
+    Type("SaveFileNameInputField", "fine");
+
+    Type("GameClearOzonCount", "8.5");
+    expectRefused("GameClearOzonCount");
+    Type("GameClearOzonCount", "");
+    Press("ControlTab");
+    Type("MoveDelay", "nan");
+    expectRefused("MoveDelay");
+    Type("MoveDelay", "1");
+
+    fs::remove(LocalFile(""));
+    expectRefused("fine.json");
+    Press("SaveToServerToggle");
+    expectRefused("not connected");
+}
+
+TEST_F(StageEditorTest, AFaultyStageIsReportedAndLeavesTheEditorAsItWas) {
+    OpenSingle();
+    MakeBoard(2, 2);
+    Paint("HoleLevel2", {3});
+    const SavedPair before = Save("kept");
+
+    const std::string cells = R"("Width":2,"Height":1,"HoleTypes":[0,1],"PlayerTypes":[0,0])";
+    const std::pair<std::string, std::string> cases[] = {
+        {"{" + cells, "braces"},
+        {R"({"Width":"wide"})", "Width"},
+        {R"({"Width":99999,"Height":99999,"HoleTypes":[0,0]})", "99999"},
+        {R"({"Width":2,"Height":2,"HoleTypes":[0,0]})", "HoleTypes"},
+        {R"({"Width":2,"Height":1,"HoleTypes":[0,0],"PlayerTypes":[0,0,0]})", "PlayerTypes"},
+        {"{" + cells + R"(,"GimmickData":[]})", "GimmickData"},
+    };
+    for (const auto& [text, reason] : cases) {
+        Files::Write(LocalFile("bad.json"), text);
+        Load("bad.json", reason);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("bad.json"))) << text;
+    }
+    Type("WdithInputField", "0");
+    Press("CreateButton");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Width")));
+    EXPECT_EQ(TextOf("SaveFileNameInputField"), "kept");
+    EXPECT_EQ(Save("after").Stage, before.Stage);
+
+    // Entries off the board are skipped, and an overwrite goes back into the subfolder.
+    fs::create_directory(LocalFile("old"));
+    Files::Write(
+        LocalFile("old/odd.json"),
+        "{" + cells +
+            R"(,"ZevirData":[{"ID":"Puff","Index":2},{"ID":"Diver","Index":1}],"GimmickData":[{"Range":[{"Index":-7}]},{},{}]})");
+    Load("old/odd.json");
+    EXPECT_EQ(TextOf("SaveFileNameInputField"), "odd");
+    PressFor("OverwriteButton", "Saved");
+    EXPECT_THAT(
+        Saved("old/odd", false).Stage,
+        HasSubstr(R"("ZevirData":[{"ID":"Diver","Index":1}],"GimmickData":[{"ID":"","Range":[]})"));
+}
+
+TEST_F(StageEditorTest, TheListOutlastsAServerThatMisbehaves) {
+    const auto listed = [&] {
+        Names options;
+        Press("StageFileListDropDown");
+        Game->Step();
+        for (const Control& control : Game->Controls()) {
+            if (control.Kind == "option") options.push_back(control.Name);
+        }
+        Press(options.at(0));
+        return options;
+    };
+    for (const char* name :
+         {"a.json", "a.debug.json", "notes.txt", "../b.json", "x\\..\\..\\c.json", "/d.json"}) {
+        Server.Store(std::string("./Stage/") + name, "{}");
+    }
+    OpenSingle();
+    Save("mine");
+    Press("ConnectButton");
+    List();
+    EXPECT_EQ(Label("#LinkState"), "connect");
+    EXPECT_THAT(listed(), ElementsAre("--- server data", "a.json", "--- local data", "mine.json"));
+
+    Server.SetManner(FileServer::Manner::StaysSilent);
+    PressFor("ListButton", "didn't answer");
+    EXPECT_THAT(listed(), ElementsAre("--- server data", "--- local data", "mine.json"));
+
+    Save("other");
+    Server.SetManner(FileServer::Manner::HangsUp);
+    PressFor("ListButton", "didn't answer");
+    Game->Step();
+    EXPECT_EQ(Label("#LinkState"), "disconnect");
+
+    Server.SetManner(FileServer::Manner::Answers);
+    Press("ConnectButton");
+    Load("a.json");
+    EXPECT_EQ(TextOf("WdithInputField"), "7");  // An unfilled record shows the built-in stage.
+}
+
+}  // namespace
+}  // namespace Kovra
