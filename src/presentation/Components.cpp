@@ -77,6 +77,7 @@ void RegisterPresentationComponents(ComponentTypes& types) {
     types.Add<ComboFrameUI>();
     types.Add<ComboResultEvaluteEventListener>();
     types.Add<ComboScoreUI>();
+    types.Add<ComboScoreUIEventLithtener>();
     types.Add<ComboSoundEventListener>();
     types.Add<ComboTimeGaugeUI>();
     types.Add<ComboTimeNumberUI>();

@@ -100,6 +100,7 @@ function combos.popups(goal)
       ComboUIManager { _playerType = "I", _source = "Effect/Hud/ComboPopUp", _parent = ".", _defaultSize = 3 },
     },
     Object "FlyingScores" {
+      ComboScoreUIEventLithtener { _userType = "I", _manager = ".", _offset = { 0, 26, 0 } },
       MovingScoreManager {
         _source = "Effect/Hud/FlyingScore", _parent = ".", _defaultSize = 2, _goalPos = { goal[1], goal[2], -30 },
       },

@@ -34,7 +34,9 @@ function hud.score(o)
   return ui.rect { name = o.name or "Score", x = o.x, y = o.y,
     ui.label { name = "Caption", text = o.caption or "SCORE", align = align, y = size * 0.7, size = 23, spacing = 2,
                color = o.color or palette.soft },
-    numbers.text { name = "Points", widget = MultiPlayScoreUI, fields = { _type = o.side or "I", _time = 0.7 },
+    -- Slow at first, so that most of the count comes with the flying score.
+    numbers.text { name = "Points", widget = MultiPlayScoreUI,
+                   fields = { _type = o.side or "I", _time = 1.1, _countCurve = { { 0, 0 }, { 0.5, 0.1, 0.5, 0.5 }, { 1, 1, 0, 0 } } },
                    align = align, size = size, width = o.width or 300, shadow = true },
   }
 end

@@ -29,7 +29,7 @@ function tutorial.window(o)
       },
       ui.picture { y = 140, width = 560, height = 520 },
       ui.label { name = "Heading", y = -168, size = 42, color = palette.mint, spacing = 2 },
-      ui.label { name = "Caption", y = -282, size = 29, width = 590, height = 150, wrap = true, align = "top",
+      ui.label { name = "Caption", y = -288, size = 31, width = 630, height = 150, wrap = true, align = "top",
                  pivot = "center", font = "Font/Bold" },
     },
     ui.label { name = "PageNumber", anchor = "bottom", y = 98, width = 200, color = palette.soft },

@@ -1,11 +1,11 @@
 local pages = {
-  { "1_pick", "PICK", "Drag a piece from a slot onto the sky. The slots open again after a short wait." },
-  { "2_turn", "TURN", "Let go, then tap inside the ring to turn the piece before it lands." },
-  { "3_land", "LAND", "Leave the piece alone and it lands. It needs free cells: move it while it is crossed out." },
-  { "4_square", "MAKE SQUARES", "Close a square of 2 × 2 and it lights up. The larger the group, the more it scores." },
-  { "5_combo", "KEEP THE COMBO", "Add to your squares before the combo clock runs out. When it does, they clear and you score." },
-  { "6_holes", "PATCH THE HOLES", "Squares mend the holes under them and bring back ozone. Keep the gauge out of the red!" },
-  { "7_special", "GO SPECIAL", "Combos charge the SP slot. Its piece lands anywhere, and flattens blocks and Zevirs." },
+  { "1_pick", "PICK", "Drag a piece from a slot onto the sky.\nAfter each move, the slots\ntake a moment to open again." },
+  { "2_turn", "TURN", "Let go, then tap inside the ring\nto turn the piece before it lands." },
+  { "3_land", "LAND", "Leave the piece alone and it lands.\nIt must fit, and touch your tiles\nif you have any." },
+  { "4_square", "MAKE SQUARES", "Close a 2 × 2 square and it lights up.\nThe larger the group grows,\nthe more it scores." },
+  { "5_combo", "KEEP THE COMBO", "Grow the group before the combo\nclock runs out. When it does,\nthe group clears and you score." },
+  { "6_holes", "PATCH THE HOLES", "A group that clears mends the holes\nunder it, and hits blocks and Zevirs\nbeside it. Keep the ozone up!" },
+  { "7_special", "GO SPECIAL", "Combos charge the SP slot.\nIts big piece lands on anything,\neven a Zevir." },
 }
 
 local book = { TutorialImages = {}, Headings = {}, Captions = {} }

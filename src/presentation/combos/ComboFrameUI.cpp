@@ -42,6 +42,7 @@ void ComboFrameUI::Update() {
     if (!groups) return;
 
     SetUnUseComboFrameObject();
+    if (PlayState::IsFinished()) return DisableUnUseComboFrameObject();
     for (const auto& group : *groups) {
         int edgeIndex = 0;
         for (const CellList& border : group->EdgeTileList) {

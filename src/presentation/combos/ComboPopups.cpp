@@ -8,7 +8,6 @@
 #include "foundation/application/Main.h"
 #include "foundation/clocks/GameTimer.h"
 #include "foundation/scenes/GamePlayScene.h"
-#include "modes/core/GameProcessorBase.h"
 #include "presentation/gauges/GaugeGuideIconUI.h"
 #include "presentation/gauges/RepetitionRateGaugeUI.h"
 #include "presentation/screen/MainImageDisplayCanvas.h"
@@ -19,11 +18,6 @@ namespace {
 
 constexpr auto PopUpGroups = PlayState::GroupType::WithReadyInSquare;
 constexpr float PopUpDepth = -100;
-
-bool IsGameOver() {
-    const GameProcessorBase* game = GameProcessorBase::Current();
-    return game && game->IsGameOver();
-}
 
 }  // namespace
 
@@ -131,7 +125,7 @@ void ComboUIController::Update() {
 }
 
 void ComboUIController::FollowGroup(const GamePlayScene& scene) {
-    _isAbort = _isAbort || IsGameOver();
+    _isAbort = _isAbort || PlayState::IsFinished();
     const ActorStatus* status = PlayState::Status(_playerType);
     if (_isAbort || !status) return;
 
@@ -154,7 +148,7 @@ void ComboUIManager::Describe(Fields& fields) {
 
 void ComboUIManager::Update() {
     const TileGroupList* groups = PlayState::Groups(_playerType, PopUpGroups);
-    if (!groups || IsGameOver() || !PlayState::Status(_playerType)) return;
+    if (!groups || PlayState::IsFinished() || !PlayState::Status(_playerType)) return;
     for (const auto& group : *groups) {
         if (!HasPopUp(group->ID)) Play(*group);
     }

@@ -6,11 +6,17 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Template.h"
 #include "engine/render/particles/ParticleSystem.h"
+#include "foundation/application/Main.h"
+#include "foundation/scenes/GamePlayScene.h"
+#include "presentation/combos/MovingScoreManager.h"
 #include "presentation/effects/AnimatorEffectController.h"
+#include "presentation/screen/MainImageDisplayCanvas.h"
 
 namespace Kovra {
 
 namespace {
+
+constexpr float FlyingScoreDepth = -30;
 
 /// Null unless the event is the end of a combo.
 const ComboEventParam* FinishedCombo(const IEventParam* param) {
@@ -19,6 +25,35 @@ const ComboEventParam* FinishedCombo(const IEventParam* param) {
 }
 
 }  // namespace
+
+void ComboScoreUIEventLithtener::Describe(Fields& fields) {
+    fields("_userType", PlayerType);
+    fields("_manager", _manager);
+    fields("_offset", _offset);
+}
+
+bool ComboScoreUIEventLithtener::CanExec(Kovra::PlayerType userType, EventType eventType) {
+    return eventType == EventType::Combo && userType == PlayerType;
+}
+
+void ComboScoreUIEventLithtener::OnExecute(IEventParam* param) {
+    const ComboEventParam* combo = FinishedCombo(param);
+    if (!combo) return;
+    GamePlayScene& scene = *Main::Instance()->CurrentGamePlayScene();
+    const TileGroupList& groups = scene.GameData()
+                                      ->GetTileGroupDataManager(PlayerType)
+                                      ->GetTileGroupDatas(TileGroupDataManager::GroupType::Player);
+    const auto group = std::ranges::find(groups, combo->TileGroupID, &TileGroupData::ID);
+    if (group == groups.end()) return;
+
+    const Vector3 start = scene.MainImageDisplayCanvas->ConvertGameWorldToCanvasWorldPosition(
+        (*group)->UIPosition, FlyingScoreDepth);
+    PlayMovingScore(start + _offset, (*group)->ForecastScore);
+}
+
+void ComboScoreUIEventLithtener::PlayMovingScore(Vector3 position, int score) const {
+    _manager->Play(position, score);
+}
 
 void ComboResultEvaluteEventListener::EvalutionInfo::Describe(Fields& fields) {
     fields("_evaluteAnimation", _evaluteAnimation);

@@ -8,6 +8,23 @@
 
 namespace Kovra {
 
+class MovingScoreManager;
+
+/// Sends the score of a side's finished combo flying from where its group lay.
+class ComboScoreUIEventLithtener : public EventListenerBase {
+public:
+    Kovra::PlayerType PlayerType = Kovra::PlayerType::Unknown;
+
+    void Describe(Fields& fields) override;
+    bool CanExec(Kovra::PlayerType userType, EventType eventType) override;
+    void OnExecute(IEventParam* param) override;
+    void PlayMovingScore(Vector3 position, int score) const;
+
+private:
+    Ref<MovingScoreManager> _manager;
+    Vector3 _offset;
+};
+
 /// Praises the player's finished combos by what they scored.
 class ComboResultEvaluteEventListener : public PlayerEventListenerBase {
 public:

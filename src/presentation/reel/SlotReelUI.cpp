@@ -44,7 +44,7 @@ void SlotReelUI::SlotStart() {
         &_reelMoveCurveArray[RandomProvider::Instance()->GetThreadRandom().Range(0, lastCurve)];
     LastCurveValue = 0;
     CurrentDirectionTime = 0;
-    CurveDetal = 1 / DirectionTime;
+    CurveDetal = DirectionTime > 0 ? 1 / DirectionTime : 0;
     IsReelMove = true;
 }
 

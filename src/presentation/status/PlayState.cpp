@@ -5,12 +5,19 @@
 #include "board/game/CurrentGame.h"
 #include "foundation/application/Main.h"
 #include "foundation/scenes/GamePlayScene.h"
+#include "modes/core/GameProcessorBase.h"
 
 namespace Kovra::PlayState {
 
+bool IsFinished() {
+    const GameProcessorBase* game = GameProcessorBase::Current();
+    return game && game->IsFinish();
+}
+
 float DeltaTime() {
     const GameTimer* clock = CurrentGame::Clock();
-    return clock ? clock->DeltaTime() : 0;
+    if (!clock) return 0;
+    return IsFinished() ? clock->DeltaTimeNonStop() : clock->DeltaTime();
 }
 
 const ActorStatus* Status(PlayerType side) {

@@ -14,7 +14,10 @@ namespace PlayState {
 
 using GroupType = TileGroupDataManager::GroupType;
 
-/// The game clock's step: 0 while it is stopped.
+/// The game has ended, in whatever way. Its groups are no longer kept up to date.
+bool IsFinished();
+/// The game clock's step: 0 while it is stopped. After the end it is the frame's, so that what is
+/// counting or flying gets there.
 float DeltaTime();
 
 const ActorStatus* Status(PlayerType side);

@@ -1,0 +1,271 @@
+#include "actors/emotion/EmotionActor.h"
+#include "actors/enemies/Zevir.h"
+#include "board/game/SinglePlayGameData.h"
+#include "engine/render/assets/Mesh.h"
+#include "engine/render/renderers/LineRenderer.h"
+#include "engine/render/renderers/MeshRenderer.h"
+#include "foundation/application/Main.h"
+#include "foundation/records/GameOptionData.h"
+#include "presentation/WidgetTest.h"
+#include "presentation/combos/ComboPopups.h"
+#include "presentation/combos/MovingScoreManager.h"
+#include "presentation/gauges/ClearHoleGaugeUI.h"
+
+namespace Kovra {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class PlayScreenTest : public WidgetTest {
+protected:
+    /// The lines round the groups.
+    static std::vector<Ref<LineRenderer>> Outlines() {
+        auto lines = World::FindAll<LineRenderer>();
+        std::erase_if(lines, [](const auto& line) {
+            return line->Object().Name != "ComboFrame" || !line->IsActiveAndEnabled();
+        });
+        return lines;
+    }
+
+    /// What each line encloses, in cells: negative round a gap. A line that leaves the cells'
+    /// borders for a diagonal fails.
+    static std::vector<float> OutlinedAreas() {
+        std::vector<float> areas;
+        for (const auto& line : Outlines()) {
+            float area = 0;
+            Vector2 from = Vector2(line->Points.back()) / View().Pitch;
+            for (const Vector3& point : line->Points) {
+                const Vector2 to = Vector2(point) / View().Pitch;
+                EXPECT_NEAR((to.x - from.x) * (to.y - from.y), 0, 0.001f);
+                area += (to.x * from.y - from.x * to.y) / 2;
+                from = to;
+            }
+            areas.push_back(std::round(area * 100) / 100);
+        }
+        return areas;
+    }
+
+    static std::vector<Ref<ComboUIController>> PopUps() {
+        return Widget("#ComboPopUps").GetComponentsInChildren<ComboUIController>();
+    }
+
+    /// Writes the player's tiles straight onto the board, and lets the outlines settle.
+    void Paint(const Rows& rows) {
+        for (int y = 0; y < std::ssize(rows); ++y) {
+            for (int x = 0; x < std::ssize(rows[y]); ++x) {
+                CurrentGame::Data()
+                    ->FieldDataController.GetTile(Point2D(x, y))
+                    ->EnableStateFlag(TileStateFlag::Player, rows[y][x] == 'X');
+            }
+        }
+        Status().ComboTime = 99;
+        Game->Step(20);
+    }
+};
+
+TEST_F(PlayScreenTest, AnOutlineStandsOffFromAPreviewAndClosesInOnceThePieceIsPut) {
+    Start(PlainStage());
+    Deal(Shape::O);
+    Finger->Carry(First, {3, 3});
+    Game->Step(30);
+    ASSERT_EQ(Outlines().size(), 1u);
+    const Ref<LineRenderer> line = Outlines().front();
+    const Animator& animator = *line->GetComponent<Animator>();
+    EXPECT_GT(OutlinedAreas().front(), 4.5f);
+    EXPECT_EQ(animator.CurrentState().Name, "Glow");
+
+    Finger->PutNow();
+    ASSERT_TRUE(Game->StepUntil([&] { return animator.CurrentState().IsName("Flash"); }, 20));
+    EXPECT_THAT(OutlinedAreas(), ElementsAre(4));
+    EXPECT_EQ(line->Object().GetComponentInChildren<MeshRenderer>()->Mesh->Triangles.size(),
+              (8 + 4 * 2) * 3u);
+    Game->Step(40);
+    EXPECT_EQ(animator.CurrentState().Name, "Glow") << "it flashes once";
+
+    EndCombo();
+    Game->Step();
+    EXPECT_THAT(Outlines(), IsEmpty());
+    EXPECT_TRUE(line) << "it is kept for the next group";
+}
+
+TEST_F(PlayScreenTest, OutlinesFollowTheBordersOfPinchedAndHollowGroups) {
+    const std::pair<Rows, std::vector<float>> cases[] = {
+        {{"XX.", "XXX", ".XX"}, {7}},
+        {{".XX", "XXX", "XX."}, {7}},
+        {{"XX..", "XXXX", "..XX"}, {8}},
+        {{"..XX", "XXXX", "XX.."}, {8}},
+        {{"XX.", "XX.", ".XX", ".XX"}, {8}},
+        {{".XX", ".XX", "XX.", "XX."}, {8}},
+        {{"XXXXX", "XXXXX", "XX.XX", "XXXXX", "XXXXX"}, {25, -1}},
+        {{".XXXX", "XXXXX", "XX.XX", "XXXXX", "XXXX."}, {23, -1}},
+        {{"..XXXX", "XXXXXX", "XX..XX", "XXXXXX", "XXXX.."}, {26, -2}},
+        {{"XXXX..", "XXXXXX", "XX..XX", "XXXXXX", "..XXXX"}, {26, -2}},
+    };
+    for (const auto& [rows, areas] : cases) {
+        Start(PlainStage());
+        Paint(rows);
+        EXPECT_EQ(OutlinedAreas(), areas) << testing::PrintToString(rows);
+    }
+}
+
+TEST_F(PlayScreenTest, APopUpForecastsTheScoreThatThenFliesToTheTotal) {
+    Start(PlainStage());
+    Deal(Shape::O);
+    Finger->Carry(First, {2, 4});
+    Game->Step(3);
+    ASSERT_EQ(PopUps().size(), 1u);
+    SceneObject& popUp = PopUps().front()->Object();
+    EXPECT_FALSE(popUp.Find("Count")->IsActiveSelf());
+    const Vector2 centre = (View().PositionOf({2, 4}) + View().PositionOf({3, 5})) / 2.0f;
+    EXPECT_NEAR(popUp.Position().x + 378, centre.x, 1);
+    EXPECT_NEAR(672 - popUp.Position().y, centre.y, 1);
+
+    Finger->PutNow();
+    Put(Shape::O, {4, 4});
+    Game->Step(3);
+    ASSERT_EQ(PopUps().size(), 1u);
+    EXPECT_EQ(popUp.Find("Count/Number")->GetComponent<Text>()->Value, "2");
+    EXPECT_TRUE(popUp.Find("Clock")->IsActiveSelf());
+    const std::string forecast = DigitsOf(popUp);
+
+    EndCombo();
+    Game->Step();
+    EXPECT_THAT(PopUps(), IsEmpty());
+    EXPECT_EQ(DigitsOf("#FlyingScores"), forecast);
+    const auto flyer = Widget("#FlyingScores").GetComponentInChildren<MovingScoreUIContorller>();
+    ASSERT_TRUE(Game->StepUntil([&] { return !flyer->IsUsing(); }, 120));
+    EXPECT_EQ(flyer->Object().LocalPosition, flyer->GoalWorldPos);
+    Game->Step(40);
+    EXPECT_EQ(TextOf("#Score/Points"), forecast);
+
+    Put(Shape::O, {0, 0});
+    Game->Step();
+    EXPECT_TRUE(popUp.IsActiveSelf()) << "it is used again";
+    Processor().SetGameOver();
+    Game->Step(2);
+    EXPECT_THAT(PopUps(), IsEmpty());
+}
+
+TEST_F(PlayScreenTest, TheGaugeAndTheCountersFollowTheBoardToItsClear) {
+    SinglePlayStageData stage = MakeStage({"oo...", "oo...", ".....", ".....", "....o"});
+    stage.GameClearOzonCount = 24;
+    stage.GameOverOzonCount = 5;
+    Start(stage);
+    Game->Step(30);
+    const auto& gauge = Widget<ClearHoleGaugeUI>("#Ozone/Bar");
+    EXPECT_THAT((std::vector{gauge.Begin, gauge.Current, gauge.End, gauge.Range}),
+                ElementsAre(5, 20, 24, 25));
+    EXPECT_EQ(DigitsOf("#Goal"), "4");
+    EXPECT_FALSE(gauge.Object().Find("Front/Tip/GaugeEffect")) << "the first reading is no change";
+
+    Put(Shape::O, {0, 0});
+    EndCombo();
+    Game->Step(30);
+    EXPECT_EQ(TextOf("#Ozone/Bar/Front/Tip/Count"), "24");
+    EXPECT_EQ(Widget("#Ozone/Bar/Front/Tip").ChildCount(), 2)
+        << "the count, and only the effect of a gain";
+    EXPECT_EQ(DigitsOf("#Goal"), "0");
+
+    ASSERT_TRUE(View().IsClear);
+    const auto& heroine = Widget<EmotionActor>("#Moods/Actor");
+    EXPECT_TRUE(Game->StepUntil(
+        [&] { return heroine.Emotion == EmotionActor::EmotionType::GameClear; }, 150));
+    Game->Step(70);
+    EXPECT_THAT(Outlines(), IsEmpty());
+    EXPECT_THAT(PopUps(), IsEmpty());
+    EXPECT_EQ(DigitsOf("#FlyingScores"), "") << "nothing hangs in the air when the clock stops";
+    EXPECT_EQ(TextOf("#Score/Points"), std::to_string(Status().Score()));
+}
+
+TEST_F(PlayScreenTest, TheZevirCountGoesWithTheLastZevir) {
+    SinglePlayStageData stage = PlainStage();
+    stage.ZevirData = {{"Sleepy", 35}};
+    Start(stage);
+    Game->Step(30);
+    EXPECT_EQ(DigitsOf("#Zevirs"), "1");
+    EXPECT_TRUE(Widget<Image>("#Zevirs/Picture").IsEnabled());
+
+    PutSpecial({3, 5});
+    ASSERT_TRUE(Game->StepUntil([] { return View().Enemies.empty(); }));
+    Game->Step(3);
+    EXPECT_EQ(DigitsOf("#Zevirs"), "");
+    EXPECT_FALSE(Widget<Image>("#Zevirs/Picture").IsEnabled());
+}
+
+TEST_F(PlayScreenTest, TheTimeCardWarnsOnlyWhileTimeIsShort) {
+    Start(PlainStage());
+    for (const auto& [seconds, warns] : {std::pair{16.0f, false},
+                                         {15.0f, true},
+                                         {40.0f, false},
+                                         {-9999.0f, false},
+                                         {3.0f, true}}) {
+        SetSecondsLeft(seconds);
+        Game->Step(2);
+        EXPECT_EQ(IsShown("#Hurry"), warns) << seconds;
+    }
+    Game->Step(190);
+    EXPECT_FALSE(IsShown("#Hurry"));
+}
+
+TEST_F(PlayScreenTest, PausingTakesThePieceBackAndClosingResumesWithTheNewOptions) {
+    Start(PlainStage());
+    Deal(Shape::T);
+    Finger->Carry(First, {3, 3});
+    Game->Up();
+    Game->Press("PauseButton");
+    Game->Step(90);
+    EXPECT_TRUE(View().IsPaused);
+    EXPECT_FALSE(View().Player().Held);
+
+    // Nothing behind the window answers a finger.
+    Game->Drag(View().Player().Slot(First).Position, {20, 700});
+    Main::Instance()->GameOptionData->TetriminoControlParam.UseLandingTime = false;
+    Game->PressWhenReady("CloseButton");
+    Game->Step(90);
+    EXPECT_FALSE(View().IsPaused);
+    EXPECT_FALSE(View().Player().Held);
+    EXPECT_EQ(View().Count(TileStateFlag::Player), 0);
+    EXPECT_EQ(Status().MaxLandingTime, -1);
+
+    Game->Press("PauseButton");
+    Game->SetInBackground(true);
+    Game->SetInBackground(false);
+    Game->PressWhenReady("ResumeButton");
+    EXPECT_TRUE(Game->StepUntil([] { return !View().IsPaused; }));
+
+    Clock().Stop(GameTimer::TimerStopType::Direction);
+    Game->Step();
+    Game->Press("PauseButton");
+    EXPECT_TRUE(View().IsPaused) << "an announcement's stop is not a pause to end";
+}
+
+TEST_F(PlayScreenTest, GivingUpAsksFirst) {
+    Start(PlainStage());
+    for (const char* button : {"PauseButton", "RetireButton", "RetireNoButton", "RetireButton"})
+        Game->PressWhenReady(button);
+    EXPECT_FALSE(Processor().IsAbort());
+    Game->PressWhenReady("RetireYesButton");
+    EXPECT_TRUE(Processor().IsAbort());
+    EXPECT_FALSE(IsShown("#RetireWindow") || IsShown("#PauseWindow"));
+}
+
+TEST_F(PlayScreenTest, TheTutorialLeafsBetweenItsEndsAndOpensOnItsFirstPage) {
+    Start(PlainStage());
+    for (const char* button : {"PauseButton", "TutorialButton"}) Game->PressWhenReady(button);
+    EXPECT_FALSE(IsShown("#BackPageButton"));
+    for (int page = 2; page <= 7; ++page) Game->PressWhenReady("NextPageButton");
+    EXPECT_FALSE(IsShown("#NextPageButton"));
+    Game->Press("BackPageButton");
+    EXPECT_EQ(Widget<Image>("#Page/Picture").Sprite,
+              Resources::Load<Sprite>("Art/Tutorial/6_holes"));
+    EXPECT_THAT(TextOf("#Page/Caption"), testing::HasSubstr("holes"));
+
+    Game->Press("CloseButton");
+    EXPECT_TRUE(View().IsPaused);
+    Game->PressWhenReady("TutorialButton");
+    EXPECT_EQ(TextOf("#PageNumber"), "1 / 7");
+}
+
+}  // namespace
+}  // namespace Kovra
