@@ -106,12 +106,12 @@ protected:
         Finger->Put(Special, base);
     }
 
-    /// The board as `MakeStage` reads it, with 'X' for the player's tiles.
+    /// The board as `MakeStage` reads it, with 'X' for the player's tiles and 'R' for the rival's.
     static Rows Picture() {
         using enum TileStateFlag;
-        const std::pair<TileStateFlag, char> marks[] = {{Player, 'X'},     {HoleLevel3, '#'},
-                                                        {HoleLevel2, 'g'}, {HoleLevel1, 'o'},
-                                                        {Empty, ' '},      {BackGound, '.'}};
+        const std::pair<TileStateFlag, char> marks[] = {
+            {Player, 'X'},     {Enemy, 'R'}, {HoleLevel3, '#'}, {HoleLevel2, 'g'},
+            {HoleLevel1, 'o'}, {Empty, ' '}, {BackGound, '.'}};
         const GameView view = View();
         Rows rows(view.Height);
         for (int index = 0; index < std::ssize(view.Cells); ++index) {

@@ -72,7 +72,7 @@ local function cut_in()
         light("Lines", "speed_lines", { width = 1300, height = 320, color = "#ffffff90",
           anim.loop { anim.offset(".", "position.x", { { 0, -side.sign * 100 }, { 0.12, side.sign * 100 } }, "Linear") } }),
         ui.label { name = "Name", text = side.caption, x = -side.sign * 170, size = 84, width = 340, outline = 9 },
-        figure(side, { position = { side.sign * 190, -30 }, scale = 1.15 }),
+        figure(side, { position = { side.sign * 190, side.sign * 22 - 42 }, scale = 1.1 }),
       },
     }
   end
@@ -111,9 +111,9 @@ local function clash()
   local colors = { palette.mint, palette.coral, palette.gold, palette.white }
   return ui.rect { name = "Clash",
     light("Rays", "rays", { size = 760, color = "#ffd166a0", spinning(5) }),
-    light("Glow", "glow", { size = 420, color = palette.gold, pulsing(1.3, 0.12) }),
-    light("Burst", "burst", { size = 250, spinning(-0.9) }),
-    light("Flare", "flare", { size = 520, pulsing(1.35, 0.18) }),
+    light("Glow", "glow", { size = 420, color = "#ff9d3c90", pulsing(1.3, 0.12) }),
+    light("Burst", "burst", { size = 210, color = palette.gold, spinning(-0.9) }),
+    light("Flare", "flare", { size = 400, color = "#ffe9adc0", pulsing(1.35, 0.18) }),
     bursts.sparks { loop = true, duration = 1, burst = 0, rate = 70, colors = colors, speed = { 500, 1300 }, sortingOrder = Sparks },
     bursts.ring { loop = true, duration = 0.4, size = { 640, 640 }, color = "#ffffffa0", sortingOrder = Sparks },
     bursts.streaks { loop = true, duration = 1, burst = 0, rate = 12, sprite = "Art/Effect/bolt", stretch = 0, colors = colors,
@@ -132,7 +132,7 @@ local function arena()
   end
   stage { line { clash() } }
   for _, side in ipairs(sides) do
-    stage { figure(side, { position = { side.sign * 215, side.sign * 330 - 20 }, scale = 0.95 }) }
+    stage { figure(side, { position = { side.sign * 185, side.sign * 330 - 30 }, scale = 0.95 }) }
   end
   return stage
 end
@@ -140,7 +140,7 @@ end
 local function victory()
   return ui.rect { name = "Victory", active = false, order = Front,
     Object "Blast" {
-      position = { 215, 400 },
+      position = { 185, 390 },
       bursts.ring { size = { 1500, 1500 }, lifetime = { 0.6, 0.6 }, color = palette.mint, sortingOrder = Sparks },
       bursts.streaks { burst = 30, speed = { 1400, 2800 }, size = { 100, 180 }, color = palette.mint, sortingOrder = Sparks },
       bursts.stars { burst = 28, speed = { 600, 1700 }, size = { 36, 76 }, colors = { palette.gold, palette.white }, sortingOrder = Sparks },
@@ -177,8 +177,8 @@ local function tap()
       gauge { widget = DuelCurrentPowerGaugeUI, side = "I", fill = "gold", width = 660, height = 72 },
       ui.label { name = "Caption", text = "POWER", x = -306, align = "left", size = 32, outline = true, spacing = 3 },
       ui.label { name = "Max", text = "MAX", x = 306, align = "right", size = 32, outline = true, spacing = 3 },
-      title("Title", "TAP!", 130, { x = 130, y = 130, pulsing(1.14, 0.4) }),
-      ui.picture { name = "Hand", sprite = "hand", x = 290, y = 110, width = 90, height = 108,
+      title("Title", "TAP!", 130, { x = 100, y = 130, pulsing(1.14, 0.4) }),
+      ui.picture { name = "Hand", sprite = "hand", x = 300, y = 112, width = 90, height = 108,
                    anim.loop { anim.sway(".", "position.y", 12, 0.4) } },
     },
   }
@@ -294,7 +294,7 @@ local function states()
       anim.offset("Stage/Arena/Rival", "rotation.z", { { Hit, 0 }, { Hit + 1.1, -900, "Out" } }),
       anim.factor("Stage/Arena/Rival", "scale", { { Hit, 1 }, { Hit + 1.1, 0, "Linear" } }),
       anim.call(Hit + 0.2, "Stage/Arena/Heroine/Figure", "Play", "GameClear"),
-      anim.offset("Stage/Arena/Heroine", "position", { { Hit + 0.1, { 0, 0 } }, { Hit + 0.6, { 215, 130 }, "Back" } }),
+      anim.offset("Stage/Arena/Heroine", "position", { { Hit + 0.1, { 0, 0 } }, { Hit + 0.6, { 185, 130 }, "Back" } }),
       anim.factor("Stage/Arena/Heroine", "scale", { { Hit + 0.1, 1 }, { Hit + 0.6, 1.35, "Back" } }),
     },
   }

@@ -30,7 +30,7 @@ void BattleLink::Start() {
     Log::Info("The battle link listens on port {}", _listener->Port());
 }
 
-void BattleLink::Update() {
+void BattleLink::Poll() {
     if (!_listener) return;
     // Later callers wait in the listener's queue until this partner has gone.
     if (!_partner) _partner = _listener->Accept();

@@ -28,10 +28,12 @@ public:
     /// None while it doesn't listen.
     std::optional<int> Port() const;
     bool HasPartner() const { return _partner != nullptr; }
+    /// Delivers what has arrived. Never waits.
+    void Poll();
 
 protected:
     void Start() override;
-    void Update() override;
+    void Update() override { Poll(); }
 
 private:
     void Receive();

@@ -1,0 +1,211 @@
+#include <thread>
+
+#include <fmt/format.h>
+
+#include "board/game/BaseGameData.h"
+#include "engine/core/World.h"
+#include "engine/services/network/Tcp.h"
+#include "modes/battle/BattleLink.h"
+#include "modes/battle/BattlePlayProcessor.h"
+#include "modes/battle/Server.h"
+#include "play/TwoSidesTest.h"
+
+namespace Kovra {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Flag = GamePadData::GamePadFlag;
+
+/// A battle against a scripted partner on a real connection.
+class BattleTest : public TwoSidesTest {
+protected:
+    void Connect() {
+        DriverOptions options{.Scene = "BattlePlay", .Seed = 1, .DataFolder = Data.Path()};
+        options.Launch.BattleLinkPort = 0;
+        Finger.emplace(Game.emplace(options));
+        Game->Step();
+        _partner = TcpConnection::Connect(
+            "127.0.0.1", World::FindFirst<BattleLink>()->Port().value(), std::chrono::seconds(5));
+    }
+
+    void StartBattle(const Rows& theirView, float playTime = 90) {
+        Connect();
+        SendBoard(MakeBoard(theirView, playTime));
+        Send("_RecieveRandomSeed", "[1,2,3,4],[5,6,7,18446744073709551615]");
+        Send("_SetFinishLoadBattlePlayScene", "0");
+        Send("_SetFinishLoadBattlePlayScene", "1");
+        Deliver();
+        Finger->WaitForStart();
+    }
+
+    void SendBytes(std::string_view bytes) { _partner->Send(bytes); }
+
+    void Send(std::string_view call, std::string_view args) {
+        SendBytes(DebugTcpFrame::Encode(fmt::format(R"({{"Call":"{}","Args":[{}]}})", call, args)));
+    }
+
+    void SendBoard(const MultiPlayStageData& stage) {
+        Send("_RecieveGameFieldData", fmt::format("{:?}", ToJson(stage)));
+    }
+
+    void SendRecord(const GamePadData& record) {
+        Send("_RecieveEnemyGamePadData",
+             fmt::format("[{}]", fmt::join(record.CreateSendData(), ",")));
+    }
+
+    /// Sends the same record for each of the partner's next frames.
+    void SendFrames(int count, GamePadData record = {}) {
+        for (int i = 0; i < count; ++i) {
+            record.FixFrame = static_cast<std::int16_t>(_nextFrame++);
+            SendRecord(record);
+        }
+    }
+
+    /// Has the link take all that was sent, in no game time, however long the network takes.
+    void Deliver() {
+        Link().IsStartGame = false;
+        Send("_SetStartGame", "");
+        for (int tries = 0; !Link().IsStartGame; ++tries) {
+            ASSERT_LT(tries, 10'000);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            World::FindFirst<BattleLink>()->Poll();
+        }
+    }
+
+    static Server& Link() { return *Server::Instance(); }
+    static BattlePlayProcessor& Battle() { return *Link().BattlePlayProcessor; }
+    static int Lag() { return CurrentGame::Clock()->FixFrame - Battle().DelayFixFrame; }
+
+    std::vector<std::string> Dropped() const {
+        std::vector<std::string> lines = Logged.Lines(Log::Level::Warning);
+        std::erase_if(lines, [](const std::string& line) {
+            return !line.starts_with("The battle link dropped");
+        });
+        return lines;
+    }
+
+    const Rows Corner{"XX....", "......", "......", "......", "......", "......"};
+
+private:
+    std::unique_ptr<TcpConnection> _partner;
+    int _nextFrame = 0;
+};
+
+TEST_F(BattleTest, WithoutAPortNothingListensAndTheLobbyLeadsBack) {
+    Game.emplace(DriverOptions{.Scene = "BattlePlay"});
+    Game->Step(30);
+    EXPECT_FALSE(World::FindFirst<BattleLink>()->Port());
+    Game->Press("CloseButton");
+    Game->WaitForScene("StandAloneTitle");
+}
+
+TEST_F(BattleTest, TheGameIsBuiltFromThePartnersSeedsAndBoardAndRunsOnceBothSidesHaveLoaded) {
+    Connect();
+    SendBoard(MakeBoard({"X..", "..R", "..."}));
+    Deliver();
+    Game->Step(30);
+    EXPECT_FALSE(GameView::Read());
+
+    Send("_RecieveRandomSeed", "[1,2,3,4],[5,6,7,18446744073709551615]");
+    Send("_SetFinishLoadBattlePlayScene", "1");
+    Deliver();
+    Finger->WaitForStart();
+    Game->Step(30);
+    EXPECT_THAT(Picture(), ElementsAre("...", "X..", "..R"));
+    EXPECT_THAT(View().Sides[0].Seeds, ElementsAre(5, 6, 7, UINT64_MAX));
+    EXPECT_THAT(View().Sides[1].Seeds, ElementsAre(1, 2, 3, 4));
+    EXPECT_EQ(Link().EnemyGamePadDataList.size(), 2760);
+    EXPECT_EQ(View().Time, 0);
+
+    Send("_SetFinishLoadBattlePlayScene", "0");
+    Deliver();
+    Game->Step(31);
+    EXPECT_NEAR(View().Time, 1, 0.04);
+}
+
+TEST_F(BattleTest, BothSidesPutAPiece) {
+    StartBattle(Corner);
+    Rival().FindHolderConterller(First).As<TetriminoHolderController>()->SetTetriminoFromType(
+        Shape::O);
+    SendFrames(5);
+    SendFrames(1, {.TetriminoHolderID = First,
+                   .StateFlag = Flag::IsTouch | Flag::IsTouchDown | Flag::IsOnTetriminoHolder});
+    SendFrames(4, {.TileIndex = {1, 2}, .StateFlag = Flag::IsTouch | Flag::IsOnTile});
+    SendFrames(1, {.TileIndex = {1, 2}, .StateFlag = Flag::IsTouchUp | Flag::IsOnTile});
+    SendFrames(200);
+    Deliver();
+    Game->Step(60);
+    EXPECT_THAT(Picture(), ElementsAre("......", "......", "......", "....RR", "....RR", "....RR"));
+
+    Deal(Shape::O);
+    Finger->Carry(First, {2, 2}, 12);
+    Finger->LetLand();
+    EXPECT_THAT(Picture(), ElementsAre("......", "......", "..XX..", "..XXXR", "....RR", "....RR"));
+}
+
+TEST_F(BattleTest, TheGameWaitsForAStalledPartnerAndCatchesUpWithoutLosingInput) {
+    StartBattle(Corner);
+    SendFrames(20);
+    Deliver();
+    Game->Step(40);
+    Deal(Shape::O);
+    Finger->Carry(First, {2, 4}, 12);
+    Game->Up();
+    Game->Step(40);
+    EXPECT_EQ(Battle().DelayFixFrame, 20);
+    EXPECT_FALSE(View().Player().Held);
+
+    SendFrames(400);
+    Deliver();
+    Game->Step(10);
+    const int before = Battle().DelayFixFrame;
+    Game->Step();
+    EXPECT_EQ(Battle().DelayFixFrame, before + 2);
+    Game->Step(100);
+    EXPECT_EQ(Lag(), 7);
+    EXPECT_EQ(Picture()[5], "....XR") << "turned by the move made during the stall";
+}
+
+TEST_F(BattleTest, AGameThatOutlastsItsRecordsStillEnds) {
+    StartBattle(Corner, 1);
+    SendFrames(91);  // one more than there is room for
+    Deliver();
+    Game->Step(10);
+    Game->Press("PauseButton");
+    Game->Step(120);
+    Game->PressWhenReady("ResumeButton");
+    EXPECT_TRUE(Game->StepUntil([] { return View().IsFinished; }, 60));
+}
+
+TEST_F(BattleTest, FaultyMessagesAreDroppedWithALineEachAndChangeNothing) {
+    StartBattle(Corner);
+    const auto board = Link().GetBattlePlayStageData();
+    SendRecord({.FixFrame = 0, .TileIndex = {6, 0}, .StateFlag = Flag::IsOnTile});
+    SendRecord(
+        {.FixFrame = 0, .TetriminoHolderID = HolderID(9), .StateFlag = Flag::IsOnTetriminoHolder});
+    SendBoard(MakeBoard(Corner, 1e9f));
+    const std::pair<const char*, const char*> calls[] = {
+        {"_RecieveEnemyGamePadData", "[0,0,0,0,0,0,0,0,0,0,0]"},
+        {"_RecieveEnemyGamePadData", "[256,0,0,0,0,0,0,0,0,0,0,0]"},
+        {"_SetFinishLoadBattlePlayScene", "2"},
+        {"_SetFinishLoadBattlePlayScene", "-1"},
+        {"_RecieveGameFieldData", R"("{\"Width\":3,\"Height\":3}")"},
+        {"_RecieveGameFieldData", "7"},
+        {"_RecieveRandomSeed", "[9,9,9,9],[9,9,9]"},
+        {"_RecieveRandomSeed", "[9,9,9,9]"},
+        {"SendGameTime", ""},
+    };
+    for (const auto& [call, args] : calls) Send(call, args);
+    SendBytes("2:{]2:[]99999999999:");
+    Deliver();
+
+    EXPECT_EQ(Dropped().size(), 3 + std::size(calls) + 3);
+    EXPECT_THAT(Dropped().front(), HasSubstr("no cell (6, 0)"));
+    EXPECT_FALSE(Link().EnemyGamePadDataList[0]);
+    EXPECT_EQ(Link().GetBattlePlayStageData(), board);
+    EXPECT_THAT(*Link().GetEnemyRandomSeedArray(), ElementsAre(1, 2, 3, 4));
+}
+
+}  // namespace
+}  // namespace Kovra
