@@ -63,7 +63,7 @@ void Report(benchmark::State& state, Samples samples) {
     state.SetLabel(table);
 }
 
-void OneEndlessGame(benchmark::State& state, BotPace pace, bool isAllUnlocked) {
+void BalanceOfAGame(benchmark::State& state, BotPace pace, bool isAllUnlocked) {
     Samples samples;
     std::uint32_t seed = 0;
     for (auto _ : state) {
@@ -93,13 +93,13 @@ void OneEndlessGame(benchmark::State& state, BotPace pace, bool isAllUnlocked) {
     }
     Report(state, std::move(samples));
 }
-BENCHMARK_CAPTURE(OneEndlessGame, NewcomerFirst, BotPace::Newcomer(), false)->Iterations(Seeds);
-BENCHMARK_CAPTURE(OneEndlessGame, NewcomerUnlocked, BotPace::Newcomer(), true)->Iterations(Seeds);
-BENCHMARK_CAPTURE(OneEndlessGame, ExpertFirst, BotPace::Expert(), false)->Iterations(Seeds);
-BENCHMARK_CAPTURE(OneEndlessGame, ExpertUnlocked, BotPace::Expert(), true)->Iterations(Seeds);
+BENCHMARK_CAPTURE(BalanceOfAGame, NewcomerFirst, BotPace::Newcomer(), false)->Iterations(Seeds);
+BENCHMARK_CAPTURE(BalanceOfAGame, NewcomerUnlocked, BotPace::Newcomer(), true)->Iterations(Seeds);
+BENCHMARK_CAPTURE(BalanceOfAGame, ExpertFirst, BotPace::Expert(), false)->Iterations(Seeds);
+BENCHMARK_CAPTURE(BalanceOfAGame, ExpertUnlocked, BotPace::Expert(), true)->Iterations(Seeds);
 
 /// In which of a player's games each mission is achieved; one that never is, is left out.
-void EndlessCareer(benchmark::State& state, BotPace pace, int games) {
+void BalanceOfACareer(benchmark::State& state, BotPace pace, int games) {
     Samples samples;
     std::uint32_t seed = 0;
     for (auto _ : state) {
@@ -119,8 +119,8 @@ void EndlessCareer(benchmark::State& state, BotPace pace, int games) {
     }
     Report(state, std::move(samples));
 }
-BENCHMARK_CAPTURE(EndlessCareer, Newcomer, BotPace::Newcomer(), 30)->Iterations(3);
-BENCHMARK_CAPTURE(EndlessCareer, Expert, BotPace::Expert(), 10)->Iterations(1);
+BENCHMARK_CAPTURE(BalanceOfACareer, Newcomer, BotPace::Newcomer(), 30)->Iterations(3);
+BENCHMARK_CAPTURE(BalanceOfACareer, Expert, BotPace::Expert(), 4)->Iterations(1);
 
 }  // namespace
 }  // namespace Kovra

@@ -1,3 +1,4 @@
+#include "foundation/records/GameOptionData.h"
 #include "play/EndlessTest.h"
 
 namespace Kovra {
@@ -23,6 +24,8 @@ protected:
 
 TEST_F(EndlessLoopTest, TwoGamesWithAContinueSurviveARestartAndUnlockTheSecondSlot) {
     Launch();
+    for (const char* control : {"OptionsButton", "BGMToggle", "CloseButton"})
+        Game->PressWhenReady(control);
     StartFromTitle();
     EXPECT_EQ(Record().Life, 4);
     EXPECT_EQ(View().Player().Holders.size(), 2u) << "one slot and the special one";
@@ -50,6 +53,7 @@ TEST_F(EndlessLoopTest, TwoGamesWithAContinueSurviveARestartAndUnlockTheSecondSl
 
     Launch();
     EXPECT_EQ(Record().Life, 4);
+    EXPECT_EQ(Main::Instance()->GameOptionData->SoundVolume.BGM, 0);
     EXPECT_EQ(Statistics().HighScore, score);
     EXPECT_EQ(Statistics().GameContinueCount, 1);
     EXPECT_EQ(ToJson(Statistics()), statistics);

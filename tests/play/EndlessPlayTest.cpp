@@ -1,4 +1,3 @@
-#include "actors/status/ActorStatusController.h"
 #include "board/cells/Tile.h"
 #include "foundation/tables/ComboTables.h"
 #include "foundation/tables/EndlessTables.h"
@@ -68,10 +67,12 @@ TEST_F(EndlessPlayTest, EachUnlockAddsASlotShortensTheCoolTimeOrFillsTheSpecialG
 TEST_F(EndlessPlayTest, ASmallComboRaisesTheLineAndALargeOneLowersIt) {
     StartEndless({0, 11, 99});
     Put(Shape::O, {0, 0});
+    Endless().FieldDataController.GetTile(1)->SetStateFlag(TileStateFlag::ReadyHole);
     SetLine(50);
     EndCombo();
     EXPECT_EQ(Line(), 50 - (1 + 4 - 9));
-    EXPECT_EQ(Status().DeleteHoleCount, 2);
+    EXPECT_EQ(Status().DeleteHoleCount, 2) << "a warning is cleared, but is no hole";
+    EXPECT_EQ(View().Count(TileStateFlag::ReadyHole), 0);
     const int firstScore = Status().Score();
 
     for (const Point2D base : {Point2D(0, 0), {2, 0}, {0, 2}, {2, 2}}) Put(Shape::O, base);
@@ -89,18 +90,6 @@ TEST_F(EndlessPlayTest, ASmallComboRaisesTheLineAndALargeOneLowersIt) {
     EXPECT_EQ(Status().SumChainCount, 20);
     EXPECT_EQ(Status().MaxChainCount, 16);
     EXPECT_EQ(Status().PerfectSquareuCount->x4, 1);
-}
-
-TEST_F(EndlessPlayTest, AComboClearsTheWarningOfAHoleBeforeItOpens) {
-    StartEndless();
-    ASSERT_TRUE(Game->StepUntil([] { return View().Count(TileStateFlag::ReadyHole) > 0; }));
-    const auto& tiles = Endless().FieldDataController.Tiles();
-    const Point2D warned = (*std::ranges::find_if(tiles, &ITile::HasReadyHole))->Index();
-    Put(Shape::O, {std::min(warned.X, 8), std::min(warned.Y, 8)});
-    EndCombo();
-    Game->Step(3 * 60);
-    EXPECT_EQ(View().At(warned), TileStateFlag::BackGound);
-    EXPECT_EQ(Status().DeleteHoleCount, 0);
 }
 
 TEST_F(EndlessPlayTest, LevelsFollowTheClockOneAFrameAndWakeMoreGimmicks) {

@@ -1,8 +1,6 @@
 #include "engine/backend/null/NullPlatform.h"
-#include "engine/ui/graphics/Image.h"
 #include "foundation/application/LocalizeManager.h"
 #include "play/EndlessTest.h"
-#include "presentation/results/ResultUIController.h"
 
 namespace Kovra {
 namespace {
@@ -16,7 +14,7 @@ protected:
         return dynamic_cast<NullPlatform&>(Platform::Get()).ClipboardText;
     }
 
-    /// The IDs' titles, and " *" after one that has an illustration, until the last banner has
+    /// The titles shown, with " *" after one that has an illustration, until the last banner has
     /// gone.
     std::vector<std::string> WatchBanners() {
         std::vector<std::string> shown;
@@ -89,7 +87,11 @@ TEST_F(EndlessResultTest, EachMissionIsAnnouncedOnceWithItsIllustrationBeforeThe
 
     StartEndless();
     Lose();
-    EXPECT_THAT(WatchBanners(), ElementsAre(TitleOf("500002")));
+    WaitFor("NextBanner");
+    EXPECT_EQ(TextOf("MissionTitle"), TitleOf("500002"));
+    Game->Press("NextBanner");
+    Game->Step(15);
+    EXPECT_TRUE(Result()->IsAllUIClose) << "a tap ends a banner, and there is no other";
 }
 
 TEST_F(EndlessResultTest, SharingOffersTheTextAndThePicture) {

@@ -44,7 +44,7 @@ local function lock(id, features)
   return Object("Lock" .. id) {
     position = { (id - 2.5) * 181, -463 },
     FeatureLockUI { _features = features },
-    sprite("Plate", "Art/Ui/rounded", { 161, 184 }, id == 4 and "#232a66" or "#1b205066", front),
+    sprite("Plate", "Art/Ui/rounded", id == 4 and { 146, 160 } or { 161, 184 }, id == 4 and "#232a66" or "#1b2050a6", front),
     sprite("Padlock", "Art/Ui/icon_lock", { 60, 60 }, "#dfe6ff", front + 1) { position = { 0, 16 } },
     Object "Label" {
       position = { 0, -42 },
@@ -101,11 +101,10 @@ local function counter(name, kind, label, format)
   return ui.label(label) { EndlessPlayResultNumberTextUI(fields), ui.popIn() }
 end
 
-local function confetti(name)
-  local front = ResultOrder + 5
-  return Object(name) {
-    bursts.confetti { direction = 68, speed = { 900, 2400 }, sortingOrder = front } { position = { -380, -300 } },
-    bursts.confetti { direction = 112, speed = { 900, 2400 }, sortingOrder = front } { position = { 380, -300 } },
+-- It has faded by the time the picture is taken, and so hides no figure there.
+local function cannon(x, direction)
+  return bursts.confetti { direction = direction, speed = { 900, 2400 }, lifetime = { 1.1, 1.5 }, sortingOrder = ResultOrder + 5 } {
+    position = { x, -300 },
   }
 end
 
@@ -149,7 +148,7 @@ local function counters()
         { _isTimeClock = true, _seRequest = tick })),
       record("BEST", "crown", 156, counter("ResultBest", "HighScore", { size = 50, y = -20, width = 260, color = palette.gold })),
     },
-    confetti "Cheer" { active = false, sound.on_show "ScoreEnd" },
+    Object "Cheer" { active = false, sound.on_show "ScoreEnd", cannon(-380, 68), cannon(380, 112) },
     ui.picture { name = "Logo", sprite = "Art/Title/logo", width = 378, height = 140, y = -540 },
   }
 end
@@ -181,7 +180,7 @@ end
 
 -- It slides through under the print, with the illustration that a mission has won. A tap moves on.
 local function banner()
-  local length = 1.9
+  local length = 1.7
   return ui.rect { name = "MissionBanner", stretch = true, active = false,
     MissionSuccessUI { _missionImageFrame = "#RewardFrame", _missionImage = "#Reward", _missionTitle = "#MissionTitle", _animator = "." },
     sound.on_show "Mission",
@@ -219,7 +218,7 @@ function endless.result()
     },
     ScreenCapture {},
     MissionSuccessUIController { _missionSuccessUI = "MissionBanner" },
-    counters(), ui.dimmer { active = false, alpha = 0.88 }, keepsake(), banner(),
+    counters(), ui.dimmer { active = false, alpha = 0.94 }, keepsake(), banner(),
   })
 end
 
