@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 
+#include "board/game/StageCheck.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Fields.h"
 #include "engine/core/World.h"
@@ -22,11 +23,24 @@ namespace Kovra {
 
 namespace {
 
+/// An endless stage is checked as its game completes it.
+void CheckStage(EndlessPlayStageData stage) {
+    StageCheck::CheckSize(stage.Width, stage.Height);
+    if (StageCheck::IsLeftOut(stage.HoleTypes)) stage.PostInitialize();
+    StageCheck::Check(stage);
+}
+
+void CheckStage(const auto& stage) {
+    StageCheck::Check(stage);
+}
+
 template <class Stage>
 std::any ReadStage(const std::filesystem::path& file) {
     const std::string text = Files::Read(file);
     try {
-        return std::make_shared<Stage>(FromJson<Stage>(text));
+        auto stage = std::make_shared<Stage>(FromJson<Stage>(text));
+        CheckStage(*stage);
+        return stage;
     } catch (const Error& error) {
         throw Error("{}: {}", file.string(), error.what());
     }

@@ -1,3 +1,11 @@
--- The stages of the tour: those of the area "Solo", then those of "Multi". The last two digits of
--- an ID number the stage.
-return { Items = {} }
+-- The stages of the tour, which are played in the order of their IDs' last two digits. The area is
+-- "Solo" for single play and "Multi" for versus play.
+local row = require("Data.Kit.stage").row
+
+return { Items = {
+  row(101, "Solo", "Tour/Welcome", "Welcome", "Scene/Tutorial/HowToPlay"),
+  row(102, "Solo", "Tour/Blossom", "Blossom"),
+  row(103, "Solo", "Tour/Butterfly", "Butterfly"),
+  row(104, "Solo", "Tour/Citadel", "Citadel"),
+  row(205, "Multi", "Tour/Showdown", "Showdown"),
+} }

@@ -63,7 +63,7 @@ void Zevir::Update() {
 
     _animator->Speed = _status.AnimationSpeed;
     PlaceAt(_lerpCurvePosition);
-    const float cellSize = _playFieldUI->OneTileSize().x;
+    const float cellSize = _playFieldUI->ShownTileSize();
     Object().LocalScale = {cellSize, cellSize, 1};
 }
 

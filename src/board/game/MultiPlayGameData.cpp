@@ -2,6 +2,7 @@
 
 #include "board/field/SinglePlayGameFieldData.h"
 #include "board/game/PacketRecord.h"
+#include "board/game/PickedStage.h"
 #include "board/game/StageCheck.h"
 #include "board/records/UserPlayLogData.h"
 #include "foundation/tables/ActorTables.h"
@@ -12,7 +13,7 @@ MultiPlayGameData::MultiPlayGameData(std::shared_ptr<MultiPlayStageData> stage,
                                      std::uint64_t gameSeed, std::optional<RandomSeeds> playerSeeds,
                                      std::optional<RandomSeeds> enemySeeds)
     : BaseGameData(std::make_shared<MultiPlayGameFieldData>(), gameSeed, {playerSeeds, enemySeeds}),
-      StageData(ChooseStage(std::move(stage))),
+      StageData(ChooseStage(stage ? stage : LoadPickedStage<MultiPlayStageData>())),
       MultiPlayAIDataManager(std::make_unique<Kovra::MultiPlayAIDataManager>()) {
     StageCheck::Check(*StageData);
     Timer.LimitTime = StageData->PlayTime;

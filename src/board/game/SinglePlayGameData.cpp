@@ -2,6 +2,7 @@
 
 #include "board/field/SinglePlayGameFieldData.h"
 #include "board/game/PacketRecord.h"
+#include "board/game/PickedStage.h"
 #include "board/game/StageCheck.h"
 #include "board/records/UserPlayLogData.h"
 #include "foundation/tables/ActorTables.h"
@@ -12,7 +13,7 @@ namespace Kovra {
 SinglePlayGameData::SinglePlayGameData(std::shared_ptr<SinglePlayStageData> stage,
                                        std::uint64_t gameSeed, std::optional<RandomSeeds> seeds)
     : BaseGameData(std::make_shared<SinglePlayGameFieldData>(), gameSeed, {seeds}),
-      StageData(ChooseStage(std::move(stage))),
+      StageData(ChooseStage(stage ? stage : LoadPickedStage<SinglePlayStageData>())),
       EnemyDataManager(std::make_unique<Kovra::EnemyDataManager>()),
       GimmickDataManager(std::make_unique<Kovra::GimmickDataManager>()) {
     StageCheck::Check(*StageData);

@@ -30,7 +30,7 @@ void TetriminoController::Update() {
     const Vector2 world = MainCamera().ScreenToWorldPoint(screenPosition);
 
     SceneObject& piece = target->Object();
-    const float cellSize = FieldUI->OneTileSize().x;
+    const float cellSize = FieldUI->ShownTileSize();
     piece.LocalScale = {cellSize, cellSize, 1};
     _virtualWorldPosition = Vector3(world, piece.Position().z);
     piece.SetPosition(_virtualWorldPosition);

@@ -8,7 +8,8 @@ namespace Kovra {
 
 class GameFieldUI;
 
-/// Centres whatever board was built on its own object, and wraps the frame pictures around it.
+/// Centres whatever board was built on its own object, shrinks a tall one into the board area, and
+/// wraps the frame pictures around it.
 class BoardFrame : public Component {
 public:
     void Describe(Fields& fields) override;

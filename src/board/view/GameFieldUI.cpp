@@ -64,6 +64,10 @@ void GameFieldUI::Start() {
     gameData->Field().StartAnimation();
 }
 
+float GameFieldUI::ShownTileSize() const {
+    return _oneTileSize.x * _playFieldParent->LocalScale.x;
+}
+
 void GameFieldUI::CreatePlayField(SinglePlayGameData& gameData) {
     CreateSignlePlayField(*gameData.StageData,
                           dynamic_cast<SinglePlayGameFieldData&>(gameData.Field()), true);

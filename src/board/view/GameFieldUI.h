@@ -42,6 +42,8 @@ public:
     Ref<SceneObject> PlayFieldParent() const { return _playFieldParent; }
     /// The board area divided by the columns and the rows. Cells are squares of side x.
     Vector2 OneTileSize() const { return _oneTileSize; }
+    /// The side of a cell as it is shown, for what lies on the board without being its child.
+    float ShownTileSize() const;
     /// The width and height that the cells cover; zero before the first build.
     Vector2 BoardSize() const { return _boardSize; }
 

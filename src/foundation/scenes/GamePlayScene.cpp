@@ -1,13 +1,19 @@
 #include "foundation/scenes/GamePlayScene.h"
 
+#include <ranges>
+
 #include "actors/players/ActorPlayer.h"
 #include "board/game/BaseGameData.h"
 #include "board/game/GameDataManager.h"
 #include "board/input/InputManager.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "foundation/application/Main.h"
 #include "foundation/cameras/CameraManager.h"
 #include "foundation/clocks/GameTimer.h"
+#include "foundation/routines/TheadDispacther.h"
+#include "foundation/scenes/SceneLoader.h"
 #include "modes/core/GameProcessorBase.h"
 #include "modes/core/GameProcessorFactory.h"
 #include "modes/touch/GameUIEventExecutor.h"
@@ -15,6 +21,30 @@
 #include "presentation/screen/MainImageDisplayCanvas.h"
 
 namespace Kovra {
+namespace {
+
+/// The map and the tour take their player back; the tour then goes on with its next stage.
+SceneType WayOut(const ScenePacket* packet) {
+    const SceneType origin = packet ? packet->PrevMainScene : SceneType::StandAloneTitle;
+    const bool isJourney = origin == SceneType::AreaMap || origin == SceneType::FairoStageLoader;
+    return isJourney ? origin : SceneType::StandAloneTitle;
+}
+
+Routine LeaveWhenLoaded() {
+    SceneLoader& loader = *Main::Instance()->SceneLoader;
+    while (loader.IsBusy()) co_await NextFrame{};
+    loader.LoadScene(WayOut(loader.GetPrevScenePacket().get()), TransitionType::ScaleFade, nullptr);
+}
+
+/// Nothing in a play scene works without a game, so it is all switched off before it starts.
+void AbandonScene() {
+    for (const Scene& scene : World::Get().Scenes() | std::views::drop(1)) {
+        for (const auto& root : scene.Roots) root->SetActive(false);
+    }
+    TheadDispacther::Instance()->RegisterRoutione(LeaveWhenLoaded());
+}
+
+}  // namespace
 
 GamePlayScene::GamePlayScene() = default;
 GamePlayScene::~GamePlayScene() = default;
@@ -30,7 +60,14 @@ std::unique_ptr<ProcessorBase> GamePlayScene::CreateProcessor() {
     GameUIEventExecutor = std::make_unique<Kovra::GameUIEventExecutor>();
 
     GameDataManager->Object().SetActive(true);
-    IProcessData* data = GameDataManager->CreateGameData(GameType);
+    IProcessData* data = nullptr;
+    try {
+        data = GameDataManager->CreateGameData(GameType);
+    } catch (const Error& error) {
+        Log::Error("The game can't be played: {}", error.what());
+        AbandonScene();
+        return nullptr;
+    }
 
     auto& objects = SceneObjectContainerManager;
     ResumeEffectController = objects.FindSceneObject<ResumeAnimatorEffectController>();

@@ -1,0 +1,28 @@
+-- Brings in gimmicks: new holes keep opening along the river.
+return require("Data.Kit.stage").single {
+  time = 160, spare = 3, lost = 36,
+  board = {
+    "o o . . . . . .    ",
+    "o o o . . . . . .  ",
+    ". o g o . . . # . .",
+    ". . o g o . . . . .",
+    ". . . o g g o . . .",
+    ". . . . . o g o . .",
+    ". . # . . . o g o .",
+    "  . . . . . . o o o",
+    "    . . . . . . o o",
+  },
+  gimmicks = {
+    { "Shower", range = {
+      "9 9 9 . . . . . . .",
+      "9 9 9 9 . . . . . .",
+      ". 9 9 9 9 . . . . .",
+      ". . 9 9 9 9 . . . .",
+      ". . . 9 9 9 9 . . .",
+      ". . . . 9 9 9 9 . .",
+      ". . . . . 9 9 9 9 .",
+      ". . . . . . 9 9 9 9",
+      ". . . . . . . 9 9 9",
+    } },
+  },
+}

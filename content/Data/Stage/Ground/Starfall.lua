@@ -1,0 +1,20 @@
+-- The event stage: a short race, with a squall in the middle of it.
+return require("Data.Kit.stage").single {
+  time = 100, spare = 6, lost = 48,
+  board = {
+    "        . . .        ",
+    "      . . o . .      ",
+    "    . . . o . . .    ",
+    "  . . . o g o . . .  ",
+    ". . . o o o o o . . .",
+    ". o o g o . o g o o .",
+    ". . . o o o o o . . .",
+    "  . . . o g o . . .  ",
+    "    . . . o . . .    ",
+    "      . . o . .      ",
+    "        . . .        ",
+  },
+  gimmicks = {
+    { "Squall" },
+  },
+}
