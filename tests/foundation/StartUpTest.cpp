@@ -1,3 +1,7 @@
+#include <csignal>
+
+#include <sys/resource.h>
+
 #include "engine/services/Files.h"
 #include "foundation/ApplicationTest.h"
 #include "foundation/application/LocalizeManager.h"
@@ -90,10 +94,23 @@ TEST_F(StartUp, KeepsEveryDamagedSaveUnderAnotherNameAndStartsAfresh) {
     EXPECT_THAT(Logged.Lines(Log::Level::Warning), testing::Contains(HasSubstr(".damaged-5")));
 }
 
-TEST_F(StartUp, ReportsASaveThatFails) {
-    Launch();
-    EXPECT_FALSE(LocalStorage::Save("no/such/folder", UserData()));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no/such/folder was not saved")));
+TEST_F(StartUp, ASaveThatFailsHalfWayIsReportedAndLeavesTheOldRecordWhole) {
+    Launch().UserData->Life = 2;
+    const std::string before = Files::Read(SaveFile);
+
+    // A limit on the size of files stands in for a full disk.
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{before.size() / 2, usual.rlim_max};
+    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    Main::Instance()->SaveUserData();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, usualHandler);
+
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("KovraTrialData was not saved")));
+    EXPECT_EQ(Files::Read(SaveFile), before);
+    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(Data.Path())), 2);
 }
 
 TEST_F(StartUp, MissionFlagsSurviveARecordWithTooFewLists) {

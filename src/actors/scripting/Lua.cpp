@@ -117,7 +117,7 @@ bool Lua::LoadFromString(std::string_view script, std::string_view name) {
 
 int Lua::StoreMethod(lua_State* state, const std::string& name) {
     const StackGuard guard(state);
-    if (lua_istable(state, -1)) lua_getfield(state, -1, name.c_str());
+    lua_istable(state, -1) ? lua_getfield(state, -1, name.c_str()) : lua_pushnil(state);
     if (!lua_isfunction(state, -1)) throw Error("method {} not found!", name);
     return luaL_ref(state, LUA_REGISTRYINDEX);
 }

@@ -6,9 +6,6 @@
 
 namespace Kovra::Engine {
 
-TimelineDirector::TimelineDirector() = default;
-TimelineDirector::~TimelineDirector() = default;
-
 void TimelineDirector::Describe(Fields& fields) {
     fields("timeline", _timeline);
     fields("wrapMode", WrapMode);
@@ -27,7 +24,7 @@ void TimelineDirector::SetTimeline(std::shared_ptr<const Engine::Timeline> timel
 void TimelineDirector::Play() {
     if (!_timeline) return;
     if (!_rig) {
-        _rig = std::make_unique<Rig>(Object());
+        _rig = std::make_shared<Rig>(Object());
         _rig->Select(*_timeline);
     }
     _state = PlayState::Playing;
@@ -49,13 +46,19 @@ void TimelineDirector::Start() {
 
 void TimelineDirector::Animate() {
     if (_state != PlayState::Playing) return;
-    const float duration = Duration();
-    const float unwrapped = _time + Engine::Time::DeltaTime();
-    _time = std::min(unwrapped, duration);
-    _rig->Pose(_time);
-    _rig->FireEvents(std::exchange(_firedUntil, _time), _time);
-    if (unwrapped < duration) return;
+    // Held here, because an event or an object that the pose wakes may set another timeline.
+    const std::shared_ptr<const Engine::Timeline> timeline = _timeline;
+    const std::shared_ptr<Rig> rig = _rig;
 
+    const float duration = timeline->Duration();
+    const float unwrapped = _time + Engine::Time::DeltaTime();
+    const float reached = _time = std::min(unwrapped, duration);
+    const float firedUntil = std::exchange(_firedUntil, reached);
+    rig->Pose(reached);
+    rig->FireEvents(firedUntil, reached);
+
+    // A jump that an event made outranks the wrap mode.
+    if (unwrapped < duration || _time != reached) return;
     if (WrapMode == WrapMode::None) Stop();
     if (WrapMode == WrapMode::Loop) {
         _time = std::fmod(unwrapped, duration);

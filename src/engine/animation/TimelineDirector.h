@@ -25,9 +25,6 @@ enum class PlayState { Paused, Playing };
 /// Plays a timeline on its object's tree, on frame time.
 class TimelineDirector : public Component {
 public:
-    TimelineDirector();
-    ~TimelineDirector() override;
-
     Engine::WrapMode WrapMode = WrapMode::None;
     bool PlayOnAwake = false;
 
@@ -55,7 +52,7 @@ protected:
 
 private:
     std::shared_ptr<const Engine::Timeline> _timeline;
-    std::unique_ptr<Rig> _rig;
+    std::shared_ptr<Rig> _rig;
     PlayState _state = PlayState::Paused;
     float _time = 0;
     /// Events up to this time have fired.

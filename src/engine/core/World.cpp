@@ -174,30 +174,34 @@ void World::UnloadScenes() {
 }
 
 void World::DestroyPending() {
+    if (_doomedObjects.empty() && _doomedComponents.empty()) return;
+
+    const auto hasSurvivor = [](const Ref<SceneObject>& object) {
+        return !std::ranges::all_of(object->GetComponentsInChildren<Component>(true),
+                                    [](Component* component) { return component->_isDestroyed; });
+    };
+
     // Every hook runs before anything is freed, so that hooks can still reach their neighbours.
+    // In rounds, because a hook may doom more, or hang new objects under those that go.
     std::vector<Ref<SceneObject>> objects;
     std::vector<Ref<Component>> components;
-    while (!_doomedObjects.empty() || !_doomedComponents.empty()) {
+    do {
         for (const Ref<Component>& component : std::exchange(_doomedComponents, {})) {
-            if (!component) continue;
-            Retire(*component);
-            components.push_back(component);
+            if (component) Retire(*components.emplace_back(component));
         }
         for (const Ref<SceneObject>& object : std::exchange(_doomedObjects, {})) {
-            if (!object) continue;
-            Retire(*object);
-            objects.push_back(object);
+            if (object) objects.push_back(object);
         }
-    }
-    if (objects.empty() && components.empty()) return;
+        for (const Ref<SceneObject>& object : objects) Retire(*object);
+    } while (!_doomedObjects.empty() || !_doomedComponents.empty() ||
+             std::ranges::any_of(objects, hasSurvivor));
 
-    // A hook may have hung new objects under those that go.
-    for (const Ref<SceneObject>& object : objects) Retire(*object);
     std::erase_if(_components, [](Component* component) { return component->_isDestroyed; });
     for (const Ref<Component>& component : components) {
         if (!component) continue;
         auto& owned = component->_object->_components;
-        const auto place = std::ranges::find(owned, component.Get(), &std::unique_ptr<Component>::get);
+        const auto place =
+            std::ranges::find(owned, component.Get(), &std::unique_ptr<Component>::get);
         const std::unique_ptr<Component> freed = std::move(*place);
         owned.erase(place);
     }

@@ -1,6 +1,9 @@
 #include "actors/scripting/Lua.h"
 #include "actors/scripting/LuaNative.h"
+#include "actors/scripting/MenuLua.h"
 #include "drive/Driver.h"
+#include "foundation/application/Main.h"
+#include "foundation/scenes/SceneLoader.h"
 #include "support/EngineTest.h"
 
 namespace Kovra {
@@ -57,6 +60,10 @@ TEST_F(LuaTest, AScriptMustReturnItsEntryPoints) {
     for (const auto& [text, message] : cases) {
         EXPECT_THAT([&] { _script.LoadFromString(text); }, ThrowsWith(message));
     }
+
+    _script.LoadFromString("functionTable = print return { Start = print, Update = print }");
+    EXPECT_THAT([&] { _script.StoreMethodFromTable("", "Go"); },
+                ThrowsWith("method Go not found!"));
 }
 
 TEST_F(LuaTest, ValuesTravelBothWaysSortedByKind) {
@@ -88,6 +95,52 @@ TEST_F(LuaTest, AFailingCallIsLoggedAndLeavesTheStackAsItWas) {
                 AllOf(SizeIs(30), Each(AllOf(HasSubstr("refused"), HasSubstr("stack traceback")))));
     EXPECT_TRUE(results.FloatList.empty());
     EXPECT_EQ(lua_gettop(_script.State()), 0);
+}
+
+class MenuLuaTest : public LoggedTest {
+protected:
+    template <class Host>
+    void Run(std::string_view startBody) {
+        Host host(nullptr);
+        host.LoadFromString(
+            fmt::format("local lib = require 'msif.cs' "
+                        "return {{ Start = function() {} end, Update = print, End = print }}",
+                        startBody));
+        host.Start(nullptr);
+    }
+
+    std::string StageID() const {
+        return Main::Instance()->SceneLoader->GetParameterFromPrevScenePacket<std::string>(
+            "", "STAGE_ID");
+    }
+
+    Driver _game{{.Scene = "StandAloneTitle"}};
+};
+
+TEST_F(MenuLuaTest, TheLastGoodSceneNameWinsAndNoneCountsDuringATransition) {
+    _game.Step(30);
+    Run<MenuLua>("lib._LoadScene('Nowhere')");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("\"Nowhere\" is not a scene type")));
+    EXPECT_FALSE(_game.StepUntil([&] { return _game.IsBusy(); }, 30));
+
+    Run<MenuLua>(
+        "assert(not lib._LoadStage) lib._LoadScene('Ending') lib._LoadScene('MissionList')");
+    ASSERT_TRUE(_game.StepUntil([&] { return _game.Scene() == "MissionList"; }));
+    _game.Step();
+    Run<MenuLua>("lib._LoadScene('StandAloneTitle')");
+    _game.Step(120);
+    EXPECT_EQ(_game.Scene(), "MissionList");
+}
+
+TEST_F(MenuLuaTest, AStageIsHandedOnInANewPacketAndWithoutOneThePacketStays) {
+    _game.Step(30);
+    Run<AreaMapLua>("require('asif.cs')._LoadStage('000100001', 'MissionList')");
+    _game.WaitForScene("MissionList");
+    EXPECT_EQ(StageID(), "000100001");
+
+    Run<AreaMapLua>("lib._LoadStage()");
+    _game.WaitForScene("SinglePlay");
+    EXPECT_EQ(StageID(), "000100001");
 }
 
 }  // namespace

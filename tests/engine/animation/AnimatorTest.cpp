@@ -1,5 +1,4 @@
 #include "engine/animation/Animator.h"
-
 #include "engine/animation/TimelineDirector.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Template.h"
@@ -14,9 +13,13 @@ using testing::HasSubstr;
 class Witness : public Component, public IStateBehaviour {
 public:
     std::vector<std::string> Notes;
+    std::function<void()> OnEnd;
 
     void Describe(Fields& fields) override { fields.Method("Note", this, &Witness::Note); }
-    void Note(const std::string& note) { Notes.push_back(note); }
+    void Note(const std::string& note) {
+        Notes.push_back(note);
+        if (note == "end" && OnEnd) OnEnd();
+    }
 
     void OnStateEnter(Animator&, const AnimatorStateInfo& state, int) override {
         Note(fmt::format("+{}", state.Name));
@@ -40,7 +43,8 @@ protected:
     }
 
     Ref<SceneObject> _stage = MakeInactive();
-    Ref<SceneObject> _object = Instantiate(Resources::Load<Template>("Scene/Test/Animated"), _stage);
+    Ref<SceneObject> _object =
+        Instantiate(Resources::Load<Template>("Scene/Test/Animated"), _stage);
     Ref<Witness> _witness = _object->AddComponent<Witness>();
     Ref<Animator> _animator = _object->GetComponent<Animator>();
     Ref<SceneObject> _body = _object->Find("Body");
@@ -108,6 +112,22 @@ TEST_F(AnimatorTest, ATimelineEndsAsItsWrapModeSays) {
         EXPECT_NEAR(director->Time(), time, 0.001);
         EXPECT_EQ(_witness->Notes.size(), eventCount);
     }
+}
+
+TEST_F(AnimatorTest, ATimelinesLastEventMayRewindOrReplaceIt) {
+    _animator->SetEnabled(false);
+    const auto director = _object->GetComponent<TimelineDirector>();
+    _witness->OnEnd = [&] { director->SetTime(0.5f); };
+    director->Play();
+    Step(70);
+    EXPECT_NEAR(director->Time(), 0.66, 0.03);
+
+    _witness->OnEnd = [&] {
+        director->SetTimeline(std::make_shared<Timeline>(Timeline{.Length = 5}));
+        director->Play();
+    };
+    Step(80);
+    EXPECT_NEAR(director->Time(), 1, 0.05);
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
-#include "engine/core/World.h"
-
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "support/EngineTest.h"
 
 namespace Kovra {
@@ -102,6 +101,17 @@ TEST_F(WorldTest, ObjectsMayBeMadeAndDestroyedDuringAnUpdate) {
     Step();
     EXPECT_EQ(TakeTrace(), "c.Update c.Late");
     EXPECT_TRUE(World::FindObject("a"));
+}
+
+TEST_F(WorldTest, WhatDestroyHooksHangUnderADyingObjectGoesWithIt) {
+    const auto a = Add("a");
+    SceneObject* const dying = &a->Object();
+    a->Actions["Destroy"] = [&] { Add("b", dying)->Actions["Destroy"] = [&] { Add("c", dying); }; };
+    Destroy(dying);
+    Step();
+    EXPECT_THAT(TakeTrace(), testing::EndsWith("b.Destroy c.Awake c.Enable c.Disable c.Destroy"));
+    Step();
+    EXPECT_EQ(TakeTrace(), "");
 }
 
 TEST_F(WorldTest, AStaleRefReadsAsNullEvenWhenItsSlotIsReused) {

@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
@@ -26,6 +28,31 @@ int MixerVolume(float volume) {
 
 int MixerLoops(bool loop) {
     return loop ? -1 : 0;
+}
+
+/// Discards what is written to standard error while it lives.
+class MutedErrorOutput {
+public:
+    MutedErrorOutput() {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+
+    ~MutedErrorOutput() {
+        dup2(_original, STDERR_FILENO);
+        close(_original);
+    }
+
+private:
+    const int _original = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+};
+
+bool OpenMixer() {
+    // Without a sound card the system's drivers print a screenful about their own settings.
+    const MutedErrorOutput muted;
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+           Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, Stereo, BufferSamples) == 0;
 }
 
 }  // namespace
@@ -79,12 +106,9 @@ private:
 };
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
-    const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (hasDriver && Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, Stereo, BufferSamples) == 0) {
-        return std::unique_ptr<SdlAudioDevice>(new SdlAudioDevice);
-    }
+    if (OpenMixer()) return std::unique_ptr<SdlAudioDevice>(new SdlAudioDevice);
     Log::Info("No sound device ({}): playing silently", SDL_GetError());
-    if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
 }
 
