@@ -16,6 +16,11 @@ uniform float _Length;
 const float Shore = 0.5;
 const float Soft = 0.03;
 
+// The work textures are as large as the image, and reading unfiltered is quicker.
+vec4 nearest(sampler2D image, vec2 place) {
+    return texelFetch(image, ivec2(place * vec2(textureSize(image, 0))), 0);
+}
+
 struct Blob {
     vec4 below;
     vec3 color;
@@ -23,14 +28,14 @@ struct Blob {
 };
 
 Blob blobHere() {
-    vec2 shape = texture(_SeedTex, uv).rg;
+    vec2 shape = nearest(_SeedTex, uv).rg;
     vec3 color = texture(_ColorTex, uv).rgb * _DrawColorscale;
-    return Blob(texture(_MainTex, uv), color * shape.g, smoothstep(Shore - Soft, Shore + Soft, shape.r));
+    return Blob(nearest(_MainTex, uv), color * shape.g, smoothstep(Shore - Soft, Shore + Soft, shape.r));
 }
 
 // Puts `mixed` where the blob covers the image, and the rim over both.
 vec4 finish(Blob blob, vec3 mixed) {
-    vec4 rim = texture(_EdgeTexture, uv);
+    vec4 rim = nearest(_EdgeTexture, uv);
     rim.rgb += _IsMargeEdgeColor * blob.color * rim.a;
     return rim + (1.0 - rim.a) * mix(blob.below, vec4(clamp(mixed, 0.0, 1.0), 1.0), blob.cover);
 }
@@ -47,7 +52,7 @@ void main() {
 #pass
 // A bright line along the outline, in a halo that only adds light.
 void main() {
-    float away = abs(texture(_MainTex, uv + _EdgeTexOffset.xy).r - Shore);
+    float away = abs(nearest(_MainTex, uv + _EdgeTexOffset.xy).r - Shore);
     float line = 1.0 - smoothstep(0.06, 0.06 + 2.0 * Soft, away);
     float halo = 1.0 - away / Shore;
     result = _EdgeColor.a * vec4(_EdgeColor.rgb * max(line, 0.5 * halo * halo), line);
@@ -100,9 +105,10 @@ void main() {
     result = finish(blob, mix(burn, dodge, step(0.5, blob.color)));
 }
 
-#pass
-// Standard: the blob hides what is below it.
+#pass Alpha
+// Standard: the blob hides what is below it. That is left to blending, which saves a read.
 void main() {
     Blob blob = blobHere();
+    blob.below = vec4(0.0);
     result = finish(blob, blob.color);
 }

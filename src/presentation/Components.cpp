@@ -16,6 +16,7 @@
 #include "presentation/effects/GameProgressEffectManager.h"
 #include "presentation/effects/HolderShutterEffect.h"
 #include "presentation/effects/InputManagerEffect.h"
+#include "presentation/effects/LimitWording.h"
 #include "presentation/effects/OzonRangeBlick.h"
 #include "presentation/effects/ResumeAnimatorEffectController.h"
 #include "presentation/effects/TileEffect.h"
@@ -124,6 +125,7 @@ void RegisterPresentationComponents(ComponentTypes& types) {
     types.Add<ItemCountShutterUI>();
     types.Add<LerpNumberUI>();
     types.Add<LevelCounterUI>();
+    types.Add<LimitWording>();
     types.Add<MainImageDisplayCanvas>();
     types.Add<MetaBall2D>();
     types.Add<MetaBallParamterManager>();
@@ -152,6 +154,7 @@ void RegisterPresentationComponents(ComponentTypes& types) {
     types.Add<RateGaugeUI>();
     types.Add<ReelSymbolUI>();
     types.Add<RelativeScoreGaugeUI>();
+    types.Add<ReelSymbolUI>();
     types.Add<RenderTargetCamera>();
     types.Add<RenderTargetImage>();
     types.Add<RenderTargetImageUI>();
@@ -176,6 +179,7 @@ void RegisterPresentationComponents(ComponentTypes& types) {
     types.Add<SliderText>();
     types.Add<SlotReelUI>();
     types.Add<SnapSlider>();
+    types.Add<SlotReelUI>();
     types.Add<SoundAnimationEvent>();
     types.Add<SoundManager>();
     types.Add<SpecialTetriminoExpShutterUI>();

@@ -80,8 +80,9 @@ Driver::Driver(const DriverOptions& options) : _earlierErrors(Log::ErrorCount())
 Driver::~Driver() = default;
 
 void Driver::Step(int frames) {
+    const std::function runFrame = [this] { _game->RunFrame(FrameSeconds); };
     for (int frame = 0; frame < frames; ++frame) {
-        _game->RunFrame(FrameSeconds);
+        AroundFrame ? AroundFrame(runFrame) : runFrame();
         TaskPool::Get().WaitUntilIdle();
     }
 }

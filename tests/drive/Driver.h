@@ -49,6 +49,9 @@ public:
     explicit Driver(const DriverOptions& options = {});
     ~Driver();
 
+    /// Runs each frame, by calling its argument, for those who measure them.
+    std::function<void(const std::function<void()>&)> AroundFrame;
+
     void Step(int frames = 1);
     /// Steps until the condition holds; false when it doesn't within `maxFrames`.
     bool StepUntil(const std::function<bool()>& condition, int maxFrames = DefaultPatience);

@@ -52,7 +52,7 @@ find_window() {
 # launch ARGUMENTS...: opens the game on a new data folder and gives it the focus.
 launch() {
   [[ -n $display ]] || open_display
-  SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$build/kovra" --data-dir "$scratch/data" "$@" 2>"$log" &
+  SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=${audio_driver:-dummy} "$build/kovra" --data-dir "$scratch/data" "$@" 2>"$log" &
   game=$!
   wait_for "the window" find_window
   xdotool windowfocus --sync "$window"

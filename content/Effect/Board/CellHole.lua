@@ -1,9 +1,17 @@
 -- The harm on a cell: a hole that swirls, gas that drifts, a block that stands still.
 local anim = require "Kit.anim"
+local order = require "Kit.order"
 
 local function body(sprite)
   return { anim.keys("Body", "active", true), anim.keys("Body", "sprite", "Art/Board/" .. sprite) }
 end
+
+-- A hole's outline belongs to the ground, where a play scene's metaballs cover it with their own.
+local hole = {
+  body "hole", anim.keys("Body", "layer", order.layer.ground), anim.keys("Body/Swirl", "active", true),
+}
+
+local function play(name, time) return anim.call(time, name .. "Sound", "Play") end
 
 -- A picture that flies apart and fades between two times.
 local function burst(sprite, color, from, to, scale)
@@ -33,21 +41,23 @@ return Asset(anim.controller {
 
   anim.state "SpawnOzonHole" {
     next = "OzonHole", transitions = whenHole,
-    body "hole",
+    hole,
     anim.keys("Body", "scale", { { 0, { 0.05, 0.3 } }, { 0.12, { 0.25, 1.25 }, "Out" }, { 0.45, 1, "Back" } }),
+    play("HoleOpen", 0),
     burst("ready_ring", "#b44cff", 0.12, 0.45, 1.5),
   },
   anim.state "OzonHole" {
     loop = true, offsetParameter = "GasStartOffset", transitions = whenHole,
-    body "hole",
+    hole,
     anim.keys("Body", "rotation.z", { { 0, 0 }, { 9, -360 } }, "Linear"),
     anim.keys("Body", "scale", { { 0, 1 }, { 1.5, 0.92 }, { 3, 1 }, { 4.5, 0.92 }, { 6, 1 }, { 7.5, 0.92 }, { 9, 1 } }),
   },
   anim.state "DamageOzpnHole" {
     next = "None", transitions = whenWhole,
-    body "hole",
+    hole,
     anim.keys("Body", "scale", { { 0.12, 1 }, { 0.42, 0, "BackIn" } }),
     anim.keys("Body", "rotation.z", { { 0, 0 }, { 0.42, -300, "In" } }),
+    play("HoleMended", 0.15),
     burst("twinkles", "#c8fff2", 0.3, 0.65, 1.25),
   },
 
@@ -69,6 +79,7 @@ return Asset(anim.controller {
     anim.keys("Body", "scale", { { 0.1, 1 }, { 0.55, 1.5, "Out" } }),
     anim.keys("Body", "position.y", { { 0.1, 0 }, { 0.55, 0.35, "Out" } }),
     anim.keys("Body", "color.a", { { 0.15, 1 }, { 0.55, 0 } }),
+    play("Gas", 0.1),
     burst("twinkles", "#e7f58a", 0.25, 0.65, 1.25),
   },
 
@@ -90,6 +101,7 @@ return Asset(anim.controller {
     anim.keys("Body", "sprite", "Art/Board/block"),
     anim.keys("Body", "rotation.z", { { 0, 0 }, { 0.04, 7 }, { 0.1, -7 }, { 0.16, 5 } }),
     anim.keys("Body", "scale", { { 0, 1 }, { 0.16, 1.12 } }),
+    play("BlockBreak", 0.16),
     burst("rubble", "#ffffff", 0.16, 0.55, 1.35),
     anim.keys("Burst", "position.y", { { 0.16, 0 }, { 0.55, -0.3, "BackIn" } }),
   },

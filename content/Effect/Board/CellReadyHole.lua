@@ -8,6 +8,7 @@ return Asset(anim.controller {
   anim.state "Appear" {
     on = "ReadyTrigger", next = "Warn",
     sign,
+    anim.call(0, "HoleWarningSound", "Play"),
     anim.keys("Sign", "scale", { { 0, 0 }, { 0.22, 0.9, "Back" } }),
   },
   anim.state "Warn" {

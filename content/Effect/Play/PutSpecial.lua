@@ -1,6 +1,8 @@
 local bursts = require "Kit.bursts"
+local sound = require "Kit.sound"
 
 return bursts.put("PutSpecial", 16, {
+  sound.on_show "PutSpecial",
   bursts.flash { sprite = "Art/Effect/flare", color = "#fff3cf", size = { 420, 420 }, lifetime = { 0.4, 0.4 } },
   bursts.ring { color = "#ffd166", size = { 400, 400 }, lifetime = { 0.55, 0.55 } },
   bursts.ring { sprite = "Art/Effect/shock_square", color = "#ffffff", size = { 250, 250 }, delay = 0.08 },

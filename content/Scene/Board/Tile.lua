@@ -1,5 +1,6 @@
 -- One board cell, 1 x 1: the board scales it to size. Its layers' motions are in Effect/Board.
 local order = require("Kit.board").order
+local sound = require "Kit.sound"
 
 local function picture(sprite, sortingOrder, side)
   return SpriteRenderer {
@@ -33,13 +34,17 @@ return Object "Tile" {
   Object "Preview" { picture("preview_player", order.preview) },
   Object "CoveredHole" { picture("hole_covered", order.mark) },
   layer("Hole", {
-    part("Body", "hole", order.hole),
+    part("Body", "hole", order.hole) { part("Swirl", "hole_swirl", order.hole) },
     part("Burst", "twinkles", order.flash, 1.3),
+    sound.player "HoleOpen", sound.player "HoleMended", sound.player "Gas", sound.player "BlockBreak",
   }),
   layer("Piece", {
     part("Body", "tile_player", order.tile) { part("Flash", "tile_flash", order.shine) },
     part("Ring", "tile_outline", order.flash),
   }),
-  layer("ReadyHole", { part("Sign", "ready_hole", order.warning), part("Ring", "ready_ring", order.warning) }),
+  layer("ReadyHole", {
+    part("Sign", "ready_hole", order.warning), part("Ring", "ready_ring", order.warning),
+    sound.player "HoleWarning",
+  }),
   layer("FinishCombo", { part("Edge", "edge_straight", order.flash, 1.5) }),
 }

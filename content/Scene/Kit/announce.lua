@@ -173,6 +173,16 @@ local function setback(name, text, size, color, jingle)
   })
 end
 
+-- The clock and the ozone's game-over line share one announcement, which words itself.
+local function limit_reached()
+  local time, timeTracks = slam("Words", "TIME UP", 128, "white", 0, 1.3)
+  local ozone, ozoneTracks = slam("OzoneWords", "OZONE LOST", 96, "white", 0, 1.3)
+  return effect("TimeUpEffect", 1.3, {
+    { cue("TimeUp", 0) }, { band("#d9822be6", 0, 1.3) }, { time, timeTracks }, { ozone, ozoneTracks },
+    { LimitWording { _timeWords = "Words", _ozonWords = "OzoneWords" }, {} },
+  })
+end
+
 -- The band behind "READY" has the colour of the mode.
 local function start_band(to)
   local object, tracks = band("#1fae93e6", 0, to)
@@ -208,7 +218,7 @@ local function progress()
     defeat("GameOverEffect", "GAME OVER", 100, "violet", "GameOver"),
     setback("GameFailedEffect", "OH NO!", 136, "#d62d55e6", "Damage"),
     setback("StailmateEffect", "NO MOVES", 112, "#6a25c4e6", "Denied"),
-    setback("TimeUpEffect", "TIME UP", 128, "#d9822be6", "TimeUp"),
+    limit_reached(),
     effect("ContinueEffect", 1.7, {
       { shade(1.7) }, { rays("#8ffff08c", 0, 1.7) }, { ribbon("gold", 0, 1.7) },
       { letters("Words", "ONE MORE!", 84, "mint", 0, 1.7, true) },
@@ -234,9 +244,9 @@ end
 -- Praise for a combo by its score, from the least that earns each.
 local ratings = {
   { name = "Nice", text = "NICE!", score = 400, size = 76, ink = "sky" },
-  { name = "Great", text = "GREAT!", score = 1200, size = 88, ink = "mint", stars = 8 },
-  { name = "Super", text = "SUPER!!", score = 3000, size = 100, ink = "gold", stars = 14, cheer = true },
-  { name = "Amazing", text = "AMAZING!!", score = 7000, size = 104, ink = "coral", stars = 24, cheer = true },
+  { name = "Great", text = "GREAT!", score = 1500, size = 88, ink = "mint", stars = 8 },
+  { name = "Super", text = "SUPER!!", score = 5000, size = 100, ink = "gold", stars = 14, cheer = true },
+  { name = "Amazing", text = "AMAZING!!", score = 15000, size = 104, ink = "coral", stars = 24, cheer = true },
 }
 
 local function rating(o)

@@ -135,7 +135,7 @@ function effects.on_slots(given)
   o.shutter = { given.shutter, TetriminoHolderShutterEffect { _holderOpenEffect = "Effect/Play/SlotOpen" } }
   o.specialShutter = {
     given.specialShutter,
-    HolderShutterEffect { _holderOpenEffect = "Effect/Play/SlotOpen", _scale = { 1.25, 1.25, 1 } },
+    HolderShutterEffect { _holderOpenEffect = "Effect/Play/GaugeFull" },
     OzonToKovraGaugeEffectEventListener {
       _userType = o.side or "I", _effect = "Effect/Play/GaugeSpark", _effectParent = "#GaugeSparks",
       _speed = 1250, _dyingTime = 0.15, _radius = 58,

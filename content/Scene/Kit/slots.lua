@@ -3,6 +3,7 @@ local anim = require "Kit.anim"
 local order = require "Kit.order"
 local palette = require "Kit.palette"
 local pieces = require "Kit.pieces"
+local sound = require "Kit.sound"
 
 local slots = {}
 
@@ -55,6 +56,7 @@ end
 local function reaction(height)
   return Object "Reaction" {
     active = false,
+    sound.on_show "Pick",
     SpriteRenderer {
       sprite = "Art/Ui/rounded_outline", size = { Width, height }, alpha = 0, blend = "Additive",
       sortingOrder = FlashOrder,

@@ -35,7 +35,7 @@ local function offscreen(name, o)
 end
 
 -- The cameras that turn the seed layer into blobs filled with the nebula layer, and lay them over
--- the ground layer in the main image. o.leader: a camera to shake with; o.blend; o.edge.
+-- the ground layer in the main image. o.leader: a camera to shake with; o.seeds: a HoleSeedRenderer.
 function view.metaball_cameras(o)
   return {
     offscreen("SeedCamera", {
@@ -44,13 +44,13 @@ function view.metaball_cameras(o)
     }),
     offscreen("NebulaCamera", {
       layer = layer.nebula, order = -20, target = "MetaballColor", depth = "WorkDepth1", leader = o.leader,
-      background = "#1a0a45",
+      background = "#2c1070",
     }),
     offscreen("GroundCamera", {
       layer = layer.ground, order = -10, target = "MainColor", depth = "MainDepth", leader = o.leader,
       MetaBall2D {
-        _shader = "Shader/MetaBall2D", _blendMode = o.blend or "Standard", _edgeColor = o.edge or "#d58cff",
-        _drawColorscale = 1, _sensitive = 3,
+        _shader = "Shader/MetaBall2D", _blendMode = "Standard", _edgeColor = "#d58cff",
+        _drawColorscale = 1, _sensitive = 3, _seedRenderer = o.seeds,
       },
     }),
   }
@@ -83,8 +83,8 @@ function view.nebula()
   return view.on_layer(layer.nebula, Object "Nebula" {
     position = board.centre,
     GameFieldSizeSetter { _transform = "." },
-    cloud(-0.25, 0.25, "#7a2bd6a0", 7), cloud(0.3, 0.2, "#3b2bd690", 9),
-    cloud(-0.2, -0.3, "#4a1fb090", 8), cloud(0.25, -0.25, "#b02bb080", 6),
+    cloud(-0.25, 0.25, "#8a2be6b0", 7), cloud(0.3, 0.2, "#3b3be6b0", 9),
+    cloud(-0.2, -0.3, "#5a2fe0b0", 8), cloud(0.25, -0.25, "#a02bc090", 6),
   })
 end
 
@@ -123,7 +123,7 @@ function view.screen(o)
         layer = layer.world, order = 0, target = "MainColor", depth = "MainDepth", clear = false,
         CameraShakeManager {},
       }),
-      view.metaball_cameras { leader = "../MainCamera" },
+      view.metaball_cameras { leader = "../MainCamera", seeds = "#Holes" },
       ui.camera { name = "SkyCamera", layers = { layer.sky }, order = 5, clear = false, FixAspectRatio {} },
       view.ui_camera(),
     },
@@ -131,7 +131,7 @@ function view.screen(o)
     Object "Holes" {
       layer = layer.seed,
       tuning(),
-      HoleSeedRenderer { _sprite = "Art/Board/hole_seed", _size = 1.85 },
+      HoleSeedRenderer { _sprite = "Art/Board/hole_seed", _size = 2 },
       view.nebula(),
     },
     view.display(),

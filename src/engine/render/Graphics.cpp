@@ -101,15 +101,15 @@ Bitmap Graphics::ReadPixels(RenderTexture& texture) {
     return Get().Read(&texture, {0, 0, texture.Width(), texture.Height()});
 }
 
-void Graphics::Blit(Texture& source, RenderTexture& destination, const Material* material,
-                    int pass) {
+void Graphics::Blit(Texture& source, RenderTexture& destination, const Material* material, int pass,
+                    Rect part) {
     DrawState state{.Texture = &source, .Blend = BlendMode::Replace};
     if (material && material->Shader) {
         state.Material = material;
         state.Pass = pass;
         state.Blend = material->Shader->Blend(pass).value_or(state.Blend);
     }
-    Get().DrawImage(state, Get().SetTarget(&destination));
+    Get().DrawImage(state, Get().SetTarget(&destination), part);
 }
 
 std::shared_ptr<RenderTexture> Graphics::Temporary(int width, int height) {
@@ -204,10 +204,10 @@ void Graphics::AddDebugLines(const Matrix4& worldToPixels) {
     }
 }
 
-void Graphics::DrawImage(DrawState state, PixelRect area) {
+void Graphics::DrawImage(DrawState state, PixelRect area, Rect part) {
     std::array<DeviceVertex, 4> quad;
     for (int i = 0; i < 4; ++i) {
-        const Vector2 uv(i % 2, i / 2);
+        const Vector2 uv = part.Min() + Vector2(i % 2, i / 2) * part.Size();
         quad[i] = {area.ToRect().Min() + uv * area.ToRect().Size(), uv, {255, 255, 255, 255}};
     }
     state.Clip = area;

@@ -37,9 +37,9 @@ public:
     static Bitmap ReadPixels(RenderTexture& texture);
 
     /// Stretches `source`, as "_MainTex", over all of `destination`. That replaces what was there
-    /// unless the pass names a blend mode.
+    /// unless the pass names a blend mode. Only `part` of it, in fractions, is drawn.
     static void Blit(Texture& source, RenderTexture& destination,
-                     const Material* material = nullptr, int pass = 0);
+                     const Material* material = nullptr, int pass = 0, Rect part = {0, 0, 1, 1});
     /// A texture with undefined content, which returns to a pool when it is let go of.
     static std::shared_ptr<RenderTexture> Temporary(int width, int height);
 
@@ -74,7 +74,7 @@ private:
     /// Draws what the camera, or the overlay, shows on the current target.
     void DrawView(const Camera* camera, const Matrix4& worldToPixels, PixelRect area);
     void AddDebugLines(const Matrix4& worldToPixels);
-    void DrawImage(DrawState state, PixelRect area);
+    void DrawImage(DrawState state, PixelRect area, Rect part = {0, 0, 1, 1});
     /// Null is the screen. Returns all of the target.
     PixelRect SetTarget(RenderTexture* target);
     void Submit(const Batcher& batcher);

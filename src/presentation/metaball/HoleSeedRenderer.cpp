@@ -49,6 +49,16 @@ void HoleSeedRenderer::LateUpdate() {
     }
 }
 
+Rect HoleSeedRenderer::Bounds() const {
+    Vector2 low(INFINITY), high(-INFINITY);
+    for (const Seed& seed : _seeds) {
+        if (seed.Growth == 0) continue;
+        low = glm::min(low, seed.Centre - seed.CellSize * _size / 2.0f);
+        high = glm::max(high, seed.Centre + seed.CellSize * _size / 2.0f);
+    }
+    return low.x < high.x ? Rect::FromCorners(low, high) : Rect{};
+}
+
 void HoleSeedRenderer::Draw(DrawList& list) {
     list.SetTransform(Matrix4(1));
     auto phase = static_cast<float>(Time::Now());

@@ -13,6 +13,8 @@ class HoleSeedRenderer : public Renderer {
 public:
     void Describe(Fields& fields) override;
     void Draw(DrawList& list) override;
+    /// The part of the world that the seeds reach; empty without any.
+    Rect Bounds() const;
 
 protected:
     void LateUpdate() override;

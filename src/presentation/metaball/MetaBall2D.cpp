@@ -1,11 +1,13 @@
 #include "presentation/metaball/MetaBall2D.h"
 
 #include "engine/core/Fields.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/assets/Material.h"
 #include "foundation/application/Main.h"
 #include "foundation/resources/RenderTexturePool.h"
 #include "presentation/camera/RenderTargetCamera.h"
+#include "presentation/metaball/HoleSeedRenderer.h"
 #include "presentation/metaball/MetaBallParamterManager.h"
 
 namespace Kovra {
@@ -32,6 +34,7 @@ void MetaBall2D::Describe(Fields& fields) {
     fields("_intensity", _intensity);
     fields("_edgeColor", _edgeColor);
     fields("_isMargeEdgeColor", _isMargeEdgeColor);
+    fields("_seedRenderer", _seedRenderer);
 }
 
 void MetaBall2D::Awake() {
@@ -62,17 +65,31 @@ void MetaBall2D::OverrideMetaBallParams() {
 }
 
 void MetaBall2D::OnRenderImage(RenderTexture& source, RenderTexture& destination) {
-    if (!workRenderTextures) return Graphics::Blit(source, destination);
+    Graphics::Blit(source, destination);
+    const Rect part = OccupiedPart();
+    if (!workRenderTextures || part.width <= 0) return;
+
     const auto& [seeds, colors, blobs, rims] = *workRenderTextures;
     SetShaderValues();
     _material->SetVector("_MainTexUvOffset", Vector4(1.0f / seeds->Size(), 0, 0));
     _material->SetTexture("_ColorTex", colors);
 
-    Graphics::Blit(*seeds, *blobs, _material.get(), SeedPass);
-    Graphics::Blit(*blobs, *rims, _material.get(), EdgePass);
+    Graphics::Blit(*seeds, *blobs, _material.get(), SeedPass, part);
+    Graphics::Blit(*blobs, *rims, _material.get(), EdgePass, part);
     _material->SetTexture("_SeedTex", blobs);
     _material->SetTexture("_EdgeTexture", rims);
-    Graphics::Blit(source, destination, _material.get(), static_cast<int>(_blendMode));
+    Graphics::Blit(source, destination, _material.get(), static_cast<int>(_blendMode), part);
+}
+
+Rect MetaBall2D::OccupiedPart() const {
+    if (!_seedRenderer) return {0, 0, 1, 1};
+    const Camera& camera = *GetComponent<Camera>();
+    const Rect image = camera.PixelArea();
+    const auto place = [&](Vector2 world) {
+        return (Vector2(camera.WorldToScreenPoint({world, 0})) - image.Min()) / image.Size();
+    };
+    const Rect bounds = _seedRenderer->Bounds();
+    return Rect::FromCorners(place(bounds.Min()), place(bounds.Max()));
 }
 
 void MetaBall2D::SetShaderValues() const {

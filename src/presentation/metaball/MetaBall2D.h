@@ -9,6 +9,8 @@
 
 namespace Kovra {
 
+class HoleSeedRenderer;
+
 /// Turns the blurred seeds in the pool's `MetaballSeed` into blobs that run together, fills them
 /// from `MetaballColor`, gives them a rim and blends them over its camera's image.
 class MetaBall2D : public ImageEffect {
@@ -38,6 +40,8 @@ protected:
 
 private:
     void SetShaderValues() const;
+    /// Where there can be blobs, in fractions of the image.
+    Rect OccupiedPart() const;
 
     std::shared_ptr<Shader> _shader;
     std::shared_ptr<Engine::Material> _material;
@@ -48,6 +52,8 @@ private:
     float _intensity = 1;
     Color _edgeColor{0, 0, 0, 1};
     bool _isMargeEdgeColor = false;
+    /// Optional. Knowing where the seeds lie saves the passes most of their pixels.
+    Ref<HoleSeedRenderer> _seedRenderer;
     /// Seeds, colours, blobs and rims; reserved at the first update.
     std::optional<std::array<std::shared_ptr<RenderTexture>, 4>> workRenderTextures;
 };
