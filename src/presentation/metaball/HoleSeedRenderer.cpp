@@ -41,7 +41,8 @@ void HoleSeedRenderer::LateUpdate() {
         Seed& seed = _seeds[i];
         const Tile* tile = cells[i] ? cells[i]->AsTile() : nullptr;
         if (!tile) continue;
-        if (seed.Growth == 0 && IsOpenHole(*tile)) {
+        // Read anew each frame: a board that isn't square is moved into place after it is built.
+        if (IsOpenHole(*tile)) {
             seed.Centre = tile->Object().Position();
             seed.CellSize = glm::abs(tile->Object().WorldScale());
         }

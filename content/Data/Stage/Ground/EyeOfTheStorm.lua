@@ -1,15 +1,15 @@
--- The end of the road: everything at once.
+-- The end of the road: everything at once, in a whirl round a stormy middle.
 return require("Data.Kit.stage").single {
-  time = 180, spare = 6, lost = 50,
+  time = 170, spare = 6, lost = 50,
   board = {
     "  . . . . . . . .  ",
-    ". . . o o o . . P .",
-    ". . o g . . . . . .",
-    ". . o . # . . o . .",
-    ". o . . . . . g o .",
-    ". o g . . . . . o .",
-    ". . o . . # . o . .",
-    ". . . . . . g o . .",
+    ". . . o o o . . H .",
+    ". . . . . o g . . .",
+    ". . g . # . . . o .",
+    ". o o . . . # . o .",
+    ". o . # . . . o o .",
+    ". o . . . # . g . .",
+    ". . . g o . . . . .",
     ". D . . o o o . . .",
     "  . . . . . . . .  ",
   },

@@ -1,6 +1,6 @@
 -- Two chambers with a narrow neck. The upper one leaks into the lower.
 return require("Data.Kit.stage").single {
-  time = 150, spare = 3, lost = 36,
+  time = 120, spare = 3, lost = 46,
   board = {
     ". . . . . . . . .",
     ". o o o g o o o .",

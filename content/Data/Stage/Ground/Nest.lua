@@ -1,14 +1,14 @@
--- Brings in the Zevirs that walk: a group beside one hurts it.
+-- Brings in the Zevirs that walk: a group that finishes beside one hurts it.
 return require("Data.Kit.stage").single {
-  time = 160, spare = 3, lost = 38,
+  time = 120, spare = 3, lost = 40,
   board = {
     "    . . . . .    ",
     "  . . o o o . .  ",
-    ". . o . . . o . .",
-    ". o . . S . . o .",
+    ". . o o . o o . .",
+    ". o o . S . o o .",
     ". g . . . . . g .",
-    ". o . . P . . o .",
-    ". . o . . . o . .",
+    ". o o . P . o o .",
+    ". . o o . o o . .",
     "  . . o o o . .  ",
     "    . . . . .    ",
   },

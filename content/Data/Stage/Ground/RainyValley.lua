@@ -1,6 +1,6 @@
 -- Brings in gimmicks: new holes keep opening along the river.
 return require("Data.Kit.stage").single {
-  time = 160, spare = 3, lost = 36,
+  time = 150, spare = 3, lost = 48,
   board = {
     "o o . . . . . .    ",
     "o o o . . . . . .  ",

@@ -1,13 +1,13 @@
 -- The event stage: a short race, with a squall in the middle of it.
 return require("Data.Kit.stage").single {
-  time = 100, spare = 6, lost = 48,
+  time = 80, spare = 4, lost = 56,
   board = {
     "        . . .        ",
     "      . . o . .      ",
     "    . . . o . . .    ",
     "  . . . o g o . . .  ",
     ". . . o o o o o . . .",
-    ". o o g o . o g o o .",
+    ". o o g o # o g o o .",
     ". . . o o o o o . . .",
     "  . . . o g o . . .  ",
     "    . . . o . . .    ",

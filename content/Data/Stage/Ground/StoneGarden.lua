@@ -1,15 +1,15 @@
--- Brings in blocks, which only a group beside them breaks.
+-- Brings in blocks, which break when a group finishes beside them.
 return require("Data.Kit.stage").single {
-  time = 180, spare = 2, lost = 40,
+  time = 160, spare = 2, lost = 42,
   board = {
     ". . . . . . . . .",
-    ". . . . o . . . .",
+    ". o . . o . . o .",
     ". . # . o . # . .",
-    ". . . . o . . . .",
-    ". o o o g o o o .",
-    ". . . . o . . . .",
+    ". . . . g . . . .",
+    ". o o g # g o o .",
+    ". . . . g . . . .",
     ". . # . o . # . .",
-    ". . . . o . . . .",
+    ". o . . o . . o .",
     ". . . . . . . . .",
   },
 }

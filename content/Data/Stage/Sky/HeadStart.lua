@@ -1,14 +1,15 @@
--- A short match on a small board, with more tiles for Kovra.
+-- A short match in which Kovra starts with four squares almost closed.
 return require("Data.Kit.stage").versus {
   time = 60,
   board = {
-    ". . . . . . . .",
-    ". . . . . . . .",
-    ". . . K K . . .",
-    ". . K . . K . .",
-    ". . K . . K . .",
-    ". . . R R . . .",
-    ". . . . . . . .",
-    ". . . . . . . .",
+    ". . . . . . . . .",
+    ". K K . . . K K .",
+    ". K . . . . . K .",
+    ". . . . R . . . .",
+    ". . . R . R . . .",
+    ". . . . R . . . .",
+    ". K . . . . . K .",
+    ". K K . . . K K .",
+    ". . . . . . . . .",
   },
 }

@@ -1,17 +1,14 @@
--- The rival holds a ring round Kovra's few tiles.
+-- A cramped board, on which the rival holds a ring round Kovra's few tiles.
 return require("Data.Kit.stage").versus {
-  time = 120,
+  time = 75,
   board = {
-    ". . . . . . . . . . .",
-    ". . . . . . . . . . .",
-    ". . . R R . R R . . .",
-    ". . R R . . . R R . .",
-    ". . R . . K . . R . .",
-    ". . . . K K K . . . .",
-    ". . R . . K . . R . .",
-    ". . R R . . . R R . .",
-    ". . . R R . R R . . .",
-    ". . . . . . . . . . .",
-    ". . . . . . . . . . .",
+    ". . . . . . . .",
+    ". R R . . R R .",
+    ". R . . . . R .",
+    ". . . K . . . .",
+    ". . . . K . . .",
+    ". R . . . . R .",
+    ". R R . . R R .",
+    ". . . . . . . .",
   },
 }

@@ -1,12 +1,12 @@
--- Both kinds of Zevir, behind walls of blocks.
+-- Both kinds of Zevir, between four towers of blocks.
 return require("Data.Kit.stage").single {
-  time = 180, spare = 4, lost = 42,
+  time = 180, spare = 4, lost = 44,
   board = {
     ". . . . . . . . . .",
     ". . . . . . . . . .",
     ". . # o o o o # . .",
     ". . o . . . . o . .",
-    ". . g . P . . g . .",
+    ". . g . S . . g . .",
     ". . g . . D . g . .",
     ". . o . . . . o . .",
     ". . # o o o o # . .",
