@@ -12,13 +12,16 @@ menu.bannerHeight = 112
 --
 --   type    the MenuType
 --   root    the root's component, when it is a kind of MenuScene
+--   fields  the settings of that kind
 --   music   the name of a tune
 --   listed  the objects that the processor looks up
 --   after   those that are off until it is set up
 function menu.root(o)
+  local fields = { MenuType = o.type, MenuDataManager = "." }
+  for key, value in pairs(o.fields or {}) do fields[key] = value end
   return {
     Object "Menu" {
-      (o.root or MenuScene) { MenuType = o.type, MenuDataManager = "." },
+      (o.root or MenuScene)(fields),
       MenuDataManager {},
       RunCommandExecuterUI {},
       -- As the UI camera it also shows the ripple of a tap.

@@ -7,6 +7,8 @@ namespace Kovra {
 struct BaseResultData {
     virtual ~BaseResultData() = default;
 
+    /// The stage was cleared, or the opponent beaten.
+    bool IsClear = true;
     int SumScore = 0;
     int DesiredScore = 0;
     /// Seconds left in single play, seconds lasted in endless play.

@@ -3,6 +3,7 @@
 #include "actors/scripting/MenuLua.h"
 #include "foundation/application/Main.h"
 #include "foundation/events/EventExecutor.h"
+#include "foundation/scenes/SceneLoader.h"
 #include "foundation/storage/LocalStorage.h"
 #include "menus/core/BaseMenuData.h"
 
@@ -104,6 +105,10 @@ void MenuProcessorBase::LoadLua(std::unique_ptr<MenuLua> host, const std::string
     if (luaFileName.empty()) return;
     host->LoadFromString(LocalStorage::LoadLocalTextAsset(luaFileName), luaFileName);
     _menuLuaObject = std::move(host);
+}
+
+void MenuProcessorBase::DropPendingPacket() {
+    Main::Instance()->SceneLoader->SetPrevScenePacket(nullptr);
 }
 
 }  // namespace Kovra

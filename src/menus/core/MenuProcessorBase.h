@@ -51,6 +51,8 @@ protected:
     /// Does nothing for an empty path. A menu with another kind of host passes that to `LoadLua`.
     virtual void CreateLua(MenuProcessorBase* processor, const std::string& luaFileName);
     void LoadLua(std::unique_ptr<MenuLua> host, const std::string& luaFileName);
+    /// For a menu that starts games: no stage or tour index of an earlier game may reach them.
+    static void DropPendingPacket();
 
     std::map<std::string, std::function<void()>> _uiEventActionDictionary;
 

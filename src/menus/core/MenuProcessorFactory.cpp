@@ -1,10 +1,14 @@
 #include "menus/core/MenuProcessorFactory.h"
 
 #include "menus/core/MenuProcessorBase.h"
+#include "menus/map/AreaMapProcessor.h"
 #include "menus/missionlist/MissionListProcessor.h"
+#include "menus/results/ResultProcessors.h"
 #include "menus/title/BootstrapProcessor.h"
 #include "menus/title/StandAloneTitleProcessor.h"
 #include "menus/title/TitleProcessor.h"
+#include "menus/tour/EndingProcessor.h"
+#include "menus/tour/TitleForFairoProcessor.h"
 
 namespace Kovra {
 
@@ -23,6 +27,11 @@ MenuProcessorFactory::MenuProcessorFactory() {
     Add<MissionListProcessor>(MenuType::MissionList);
     Add<TitleProcessor>(MenuType::Title);
     Add<TitleProcessor>(MenuType::VideoNetADSSample);
+    Add<AreaMapProcessor>(MenuType::AreaMap);
+    Add<SinglePlayResultProcessor>(MenuType::SinglePlayResult);
+    Add<MultiPlayResultProcessor>(MenuType::MultiPlayResult);
+    Add<TitleForFairoProcessor>(MenuType::TitleForFairo);
+    Add<EndingProcessor>(MenuType::Ending);
 }
 
 std::unique_ptr<MenuProcessorBase> MenuProcessorFactory::CreateMenuProcessor(

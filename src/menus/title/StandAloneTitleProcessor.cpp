@@ -39,6 +39,7 @@ void StandAloneTitleProcessor::Initlaiize() {
 }
 
 Routine StandAloneTitleProcessor::ProcessStart() {
+    DropPendingPacket();
     BannerADSManager::Instance()->ShowBanner(SceneType::StandAloneTitle);
     InputManager::Instance()->AutoUpdate = true;
     co_await _lifeManager.UpdateCurrentTime();

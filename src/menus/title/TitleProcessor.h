@@ -10,6 +10,11 @@ public:
     TitleProcessor(IProcessData* processData, SceneObjectContainerManager& sceneObjects)
         : MenuProcessorBase("Lua/Menu/Title", processData, sceneObjects) {}
 
+    Routine ProcessStart() override {
+        InitUserData();
+        return MenuProcessorBase::ProcessStart();
+    }
+
     virtual void InitUserData() {}
 };
 

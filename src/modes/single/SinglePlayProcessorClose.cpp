@@ -146,6 +146,7 @@ Routine SinglePlayProcessor::AnnounceEnding() {
 
 std::shared_ptr<BaseResultData> SinglePlayProcessor::CreateResultData() {
     auto result = std::make_shared<SinglePlayResultData>();
+    result->IsClear = IsGameClear();
     result->SumScore = Controller(PlayerType::I).Status().Score();
     result->Time = Clock().RemainingTime();
     result->Ozon = Board().OzonPercent();

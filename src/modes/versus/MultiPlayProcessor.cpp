@@ -245,6 +245,7 @@ Routine MultiPlayProcessor::AnnounceWinner() {
 
 std::shared_ptr<BaseResultData> MultiPlayProcessor::CreateResultData() {
     auto result = std::make_shared<MultiPlayResultData>();
+    result->IsClear = IsGameClear();
     result->PlayerScore = Controller(PlayerType::I).Status().Score();
     result->EnemyScore = Controller(PlayerType::Other).Status().Score();
     return result;

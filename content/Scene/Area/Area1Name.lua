@@ -1,0 +1,1 @@
+return require("Kit.map").plate(1, "BREEZY VALE")
