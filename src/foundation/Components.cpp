@@ -1,5 +1,4 @@
 #include "engine/core/ComponentTypes.h"
-#include "foundation/scenes/GamePlayScene.h"
 #include "foundation/application/FixFrameChecker.h"
 #include "foundation/cameras/CameraContainer.h"
 #include "foundation/clocks/PauseManager.h"

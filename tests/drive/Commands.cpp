@@ -77,22 +77,17 @@ Answer Describe(const GameView::Side& side) {
 Answer Describe(const std::optional<GameView>& game) {
     if (!game) return nullptr;
     Answer enemies = Answer::array();
-    for (const auto& enemy : game->Enemies) enemies.push_back({{"cell", enemy.Cell}, {"hp", enemy.HP}});
+    for (const auto& enemy : game->Enemies)
+        enemies.push_back({{"cell", enemy.Cell}, {"hp", enemy.HP}});
     Answer sides = Answer::array();
     for (const auto& side : game->Sides) sides.push_back(Describe(side));
     const auto tidy = [](float value) { return std::round(value * 1000.0) / 1000; };
-    return {{"started", game->IsStarted},
-            {"finished", game->IsFinished},
-            {"clear", game->IsClear},
-            {"paused", game->IsPaused},
-            {"time", tidy(game->Time)},
-            {"width", game->Width},
-            {"height", game->Height},
-            {"origin", {tidy(game->Origin.x), tidy(game->Origin.y)}},
-            {"pitch", tidy(game->Pitch)},
-            {"cells", game->Cells},
-            {"enemies", enemies},
-            {"sides", sides}};
+    return {{"started", game->IsStarted}, {"finished", game->IsFinished},
+            {"clear", game->IsClear},     {"paused", game->IsPaused},
+            {"time", tidy(game->Time)},   {"width", game->Width},
+            {"height", game->Height},     {"origin", {tidy(game->Origin.x), tidy(game->Origin.y)}},
+            {"pitch", tidy(game->Pitch)}, {"cells", game->Cells},
+            {"enemies", enemies},         {"sides", sides}};
 }
 
 void RunBot(Driver& driver, Arguments& arguments, Answer& answer) {

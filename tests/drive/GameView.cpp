@@ -36,7 +36,8 @@ Vector2 OnScreen(Vector3 world) {
 
 std::optional<GameView::Piece> ReadPiece(const TetriminoBase* piece) {
     if (!piece) return std::nullopt;
-    return GameView::Piece{piece->PieceData(), piece->AttackLevel, OnScreen(piece->Object().Position())};
+    return GameView::Piece{piece->PieceData(), piece->AttackLevel,
+                           OnScreen(piece->Object().Position())};
 }
 
 GameView::Side ReadSide(const ActorPlayer& user, BaseGameData& data) {
@@ -48,7 +49,8 @@ GameView::Side ReadSide(const ActorPlayer& user, BaseGameData& data) {
         const auto slot = holder.As<TetriminoHolderController>();
         if (!slot || slot->ID == HolderID::None || !slot->Object().IsActiveInHierarchy()) continue;
         const Ref<TetriminoBase> piece = slot->RestingTetrimino();
-        side.Holders.push_back({slot->ID, OnScreen(slot->Object().Position()), piece && slot->CanLock(), ReadPiece(piece)});
+        side.Holders.push_back({slot->ID, OnScreen(slot->Object().Position()),
+                                piece && slot->CanLock(), ReadPiece(piece)});
     }
     return side;
 }
@@ -59,7 +61,8 @@ std::vector<GameView::Enemy> ReadEnemies(const GamePlayScene& scene) {
         manager->GetAliveEnemyList(zevirs);
     }
     std::vector<GameView::Enemy> enemies;
-    for (const auto& zevir : zevirs) enemies.push_back({zevir->TilePosition(), zevir->GetHP(), !zevir->CanOnTile()});
+    for (const auto& zevir : zevirs)
+        enemies.push_back({zevir->TilePosition(), zevir->GetHP(), !zevir->CanOnTile()});
     return enemies;
 }
 

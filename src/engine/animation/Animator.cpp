@@ -39,7 +39,8 @@ void Animator::Play(std::string_view state, int layer, std::optional<float> norm
 void Animator::Play(int stateHash, int layer, std::optional<float> normalizedTime) {
     if (_controller) {
         for (const AnimatorState& state : _controller->States) {
-            if (StringToHash(state.Name) == stateHash) return Play(state.Name, layer, normalizedTime);
+            if (StringToHash(state.Name) == stateHash)
+                return Play(state.Name, layer, normalizedTime);
         }
     }
     Log::Error("{}: there is no state with the hash {}", Path(), stateHash);
@@ -52,8 +53,9 @@ bool Animator::HasState(std::string_view state) const {
 AnimatorStateInfo Animator::CurrentState(int layer) const {
     const AnimatorState* state = State();
     if (!state || layer > 0) return {};
-    return {state->Name,  state->Tag, _normalizedTime, _needsEntering ? state->Duration() : _duration,
-            state->Speed, state->Loop};
+    return {state->Name,     state->Tag,
+            _normalizedTime, _needsEntering ? state->Duration() : _duration,
+            state->Speed,    state->Loop};
 }
 
 void Animator::SetTrigger(std::string_view trigger) {
@@ -182,7 +184,8 @@ void Animator::Pose() {
 
     float phase = Clamp01(_normalizedTime);
     if (state.Loop) {
-        phase = _normalizedTime + (state.OffsetParameter.empty() ? 0 : GetFloat(state.OffsetParameter));
+        phase =
+            _normalizedTime + (state.OffsetParameter.empty() ? 0 : GetFloat(state.OffsetParameter));
         phase -= std::floor(phase);
     }
     _rig->Pose(phase * _duration, ApplyEase(Ease::Smooth, weight));

@@ -48,7 +48,9 @@ std::size_t KeyIndexAt(const AnimationTrack& track, float time) {
 Rig::KeyedField::KeyedField(SceneObject& object, std::string_view path) {
     if (path == "active") {
         Owner = &object;
-        SetFlag = [](Referable& owner, bool isOn) { static_cast<SceneObject&>(owner).SetActive(isOn); };
+        SetFlag = [](Referable& owner, bool isOn) {
+            static_cast<SceneObject&>(owner).SetActive(isOn);
+        };
         IsOnAtRest = object.IsActiveSelf();
         return;
     }
@@ -65,7 +67,9 @@ Rig::KeyedField::KeyedField(SceneObject& object, std::string_view path) {
         if (tryField(*component, ValueOf(*component), rest)) return;
         if (rest == "enabled") {
             Owner = component.get();
-            SetFlag = [](Referable& owner, bool isOn) { static_cast<Component&>(owner).SetEnabled(isOn); };
+            SetFlag = [](Referable& owner, bool isOn) {
+                static_cast<Component&>(owner).SetEnabled(isOn);
+            };
             IsOnAtRest = component->IsEnabled();
             return;
         }
@@ -138,7 +142,8 @@ void Rig::BindJumping(const AnimationTrack& track, const KeyedField& keyed, Bind
     const Value sample = keyed.SetFlag ? ValueOf(isOn) : keyed.Field;
     if (!sample.Type->Clone) throw Error("a field of this kind can't be keyed");
 
-    const Switch target{keyed.Owner, keyed.Field, sample.Type->Clone(sample.Address), keyed.SetFlag};
+    const Switch target{keyed.Owner, keyed.Field, sample.Type->Clone(sample.Address),
+                        keyed.SetFlag};
     JumpingTrack bound{
         &track, &_switches.try_emplace({keyed.Owner, keyed.Field.Address}, target).first->second};
     for (const AnimationKey& key : track.Keys) {
@@ -153,7 +158,8 @@ void Rig::Select(const AnimationClip& clip) {
         for (const GlidingTrack& track : _current->Gliding) {
             std::ranges::copy(track.Channels, std::back_inserter(_releasedChannels));
         }
-        for (const JumpingTrack& track : _current->Jumping) _releasedSwitches.push_back(track.Target);
+        for (const JumpingTrack& track : _current->Jumping)
+            _releasedSwitches.push_back(track.Target);
     }
     _current = nullptr;
     Bind(clip);

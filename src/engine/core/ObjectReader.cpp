@@ -52,7 +52,8 @@ void ObjectReader::ReadShape(SceneObject& object, const Json& json) {
     try {
         ReadContent(json, ValueOf(object), nullptr, {"components", "children"});
         for (const Json& fields : ListAt(json, "components")) {
-            Component& component = object.Add(ComponentTypes::Get().Find(fields.value("$type", "")));
+            Component& component =
+                object.Add(ComponentTypes::Get().Find(fields.value("$type", "")));
             component.SetEnabled(fields.value("enabled", true));
             _settings.push_back({&component, &fields});
         }

@@ -19,7 +19,8 @@ std::vector<Enumerator> Detail::ReadEnumerators(std::span<const char* const> sig
     for (const char* signature : signatures) {
         // A number without an enumerator is printed as a cast.
         const std::string_view spelling = TemplateArgument(signature);
-        if (const auto name = spelling.substr(spelling.rfind(':') + 1); name.find(')') == name.npos) {
+        if (const auto name = spelling.substr(spelling.rfind(':') + 1);
+            name.find(')') == name.npos) {
             found.push_back({name, number});
         }
         ++number;

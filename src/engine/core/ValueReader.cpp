@@ -15,7 +15,8 @@ namespace {
 constexpr int MaxJsonDepth = 128;
 
 [[noreturn]] void ThrowExpected(std::string_view what, const Json& json) {
-    throw Error("expected {}, found {}", what, json.is_primitive() ? json.dump() : json.type_name());
+    throw Error("expected {}, found {}", what,
+                json.is_primitive() ? json.dump() : json.type_name());
 }
 
 void Expect(bool holds, std::string_view what, const Json& json) {
@@ -66,7 +67,8 @@ void ReadInteger(const Json& json, Value value) {
            "a whole number", json);
     const bool isSigned = type.Kind == ValueKind::Signed;
     const std::uint64_t highest = ~std::uint64_t{0} >> (64 - 8 * type.Size + isSigned);
-    const auto bits = real < 0 ? std::uint64_t(json.get<std::int64_t>()) : json.get<std::uint64_t>();
+    const auto bits =
+        real < 0 ? std::uint64_t(json.get<std::int64_t>()) : json.get<std::uint64_t>();
     Expect(real < 0 ? isSigned && ~bits <= highest : bits <= highest, "a number in range", json);
     std::memcpy(value.Address, &bits, type.Size);
 }
@@ -95,7 +97,8 @@ Curve ReadCurve(const Json& json) {
         Keyframe& from = curve.Keys[i - 1];
         Keyframe& to = curve.Keys[i];
         Expect(from.Time <= to.Time, "keys in order of time", json[i][0]);
-        const float slope = Curve::Linear(from.Time, from.Value, to.Time, to.Value).Keys[0].OutSlope;
+        const float slope =
+            Curve::Linear(from.Time, from.Value, to.Time, to.Value).Keys[0].OutSlope;
         if (json[i - 1].size() == 2) from.OutSlope = slope;
         if (json[i].size() == 2) to.InSlope = slope;
     }
@@ -228,7 +231,8 @@ private:
 
     void ReadRecord(const Json& json, Value record, std::span<const std::string_view> otherKeys) {
         Expect(IsObject(json), "a record", json);
-        std::size_t known = std::ranges::count_if(otherKeys, [&](auto k) { return json.contains(k); });
+        std::size_t known =
+            std::ranges::count_if(otherKeys, [&](auto k) { return json.contains(k); });
         ForEachField(record, [&](std::string_view name, Value field) {
             if (const auto found = json.find(name); found != json.end()) {
                 ++known;
@@ -244,7 +248,8 @@ private:
         ForEachField(record, [&](std::string_view name, Value) { names.emplace_back(name); });
         for (const auto& [key, field] : json.get_ref<const Json::object_t&>()) {
             if (std::ranges::count(names, key) + std::ranges::count(otherKeys, key) == 0) {
-                throw Error("unknown field \"{}\"; the fields are: {}", key, fmt::join(names, ", "));
+                throw Error("unknown field \"{}\"; the fields are: {}", key,
+                            fmt::join(names, ", "));
             }
         }
     }
@@ -282,7 +287,8 @@ private:
     SceneObject& FindObject(const Json& json) const {
         const std::string& path = ReadString(json);
         if (!_origin) throw Error("only a scene or a template can refer to an object");
-        const Ref<SceneObject> found = (path.starts_with('/') ? _origin->Root() : *_origin).Find(path);
+        const Ref<SceneObject> found =
+            (path.starts_with('/') ? _origin->Root() : *_origin).Find(path);
         if (!found || found->Path().empty()) throw Error("there is no object at \"{}\"", path);
         return *found;
     }
@@ -307,8 +313,8 @@ private:
         const std::string& method = ReadString(json["method"]);
         Referable* target = FindMethodOwner(object, method);
         if (!target) throw Error("{} has no method \"{}\"", object.Path(), method);
-        calls.push_back(
-            {target, method, json.contains("argument") ? ToArgument(json["argument"]) : Argument()});
+        calls.push_back({target, method,
+                         json.contains("argument") ? ToArgument(json["argument"]) : Argument()});
     }
 
     bool _isStrict;
@@ -320,10 +326,14 @@ int NestingDepth(std::string_view text) {
     int depth = 0, deepest = 0;
     bool isInString = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\') ++i;
-        else if (text[i] == '"') isInString = !isInString;
-        else if (!isInString && (text[i] == '[' || text[i] == '{')) deepest = std::max(deepest, ++depth);
-        else if (!isInString && (text[i] == ']' || text[i] == '}')) --depth;
+        if (text[i] == '\\')
+            ++i;
+        else if (text[i] == '"')
+            isInString = !isInString;
+        else if (!isInString && (text[i] == '[' || text[i] == '{'))
+            deepest = std::max(deepest, ++depth);
+        else if (!isInString && (text[i] == ']' || text[i] == '}'))
+            --depth;
     }
     return deepest;
 }
@@ -363,7 +373,8 @@ void Detail::ReadArgument(const Argument& argument, Value parameter, Referable* 
     SceneObject* origin = component ? &component->Object() : nullptr;
     std::visit(
         [&]<class T>(const T& given) {
-            if constexpr (!std::is_same_v<T, std::monostate>) ReadContent(Json(given), parameter, origin);
+            if constexpr (!std::is_same_v<T, std::monostate>)
+                ReadContent(Json(given), parameter, origin);
         },
         argument);
 }

@@ -21,8 +21,7 @@ using OpenFile = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
 
 bool WriteToDisk(const std::filesystem::path& path, std::string_view bytes) {
     const OpenFile file(std::fopen(path.c_str(), "wb"), &std::fclose);
-    return file &&
-           (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
+    return file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
            std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
 }
 

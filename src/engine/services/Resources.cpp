@@ -24,7 +24,8 @@ Resources::Resources(const std::vector<std::filesystem::path>& folders) {
             throw Error("The content folder {} is missing: run scripts/build", folder.string());
         }
         for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
-            if (!file.is_regular_file() || file.path().filename().string().starts_with('.')) continue;
+            if (!file.is_regular_file() || file.path().filename().string().starts_with('.'))
+                continue;
             const std::string path = file.path().lexically_relative(folder).replace_extension();
             _entries[KeyOf(path)] = {path, file.path()};
         }

@@ -32,7 +32,8 @@ std::optional<std::string> Settings::Find(std::string_view key) {
 
 const std::string& Settings::Text(std::string_view key) {
     const auto found = Get().Values.find(key);
-    if (found == Get().Values.end()) throw Error("The setting {} is missing from settings.json", key);
+    if (found == Get().Values.end())
+        throw Error("The setting {} is missing from settings.json", key);
     return found->second;
 }
 

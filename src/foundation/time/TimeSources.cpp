@@ -7,6 +7,13 @@
 #include "foundation/time/WallClock.h"
 
 namespace Kovra {
+namespace {
+
+Routine WaitOneFrame() {
+    co_await NextFrame{};
+}
+
+}  // namespace
 
 void UrlTimeSource::HttpData::Describe(Fields& fields) {
     fields("id", id);
@@ -55,7 +62,7 @@ Routine LocalTimeSource::UpdateTime() {
     Log::Debug("UrlTimeSource::UpdateTime  LocalTimeSource Success!");
     _nowTime = static_cast<double>(TimeUtility::ToUnixTime(WallClock::Now()));
     _isSccessUpdate = true;
-    co_await NextFrame{};
+    return WaitOneFrame();
 }
 
 }  // namespace Kovra

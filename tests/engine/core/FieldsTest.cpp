@@ -1,7 +1,6 @@
-#include "engine/core/Fields.h"
-
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Fields.h"
 #include "support/EngineTest.h"
 
 namespace Kovra {
