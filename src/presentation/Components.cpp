@@ -154,7 +154,6 @@ void RegisterPresentationComponents(ComponentTypes& types) {
     types.Add<RateGaugeUI>();
     types.Add<ReelSymbolUI>();
     types.Add<RelativeScoreGaugeUI>();
-    types.Add<ReelSymbolUI>();
     types.Add<RenderTargetCamera>();
     types.Add<RenderTargetImage>();
     types.Add<RenderTargetImageUI>();
@@ -179,7 +178,6 @@ void RegisterPresentationComponents(ComponentTypes& types) {
     types.Add<SliderText>();
     types.Add<SlotReelUI>();
     types.Add<SnapSlider>();
-    types.Add<SlotReelUI>();
     types.Add<SoundAnimationEvent>();
     types.Add<SoundManager>();
     types.Add<SpecialTetriminoExpShutterUI>();
