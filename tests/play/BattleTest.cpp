@@ -144,6 +144,22 @@ TEST_F(BattleTest, BothSidesPutAPiece) {
     EXPECT_THAT(Picture(), ElementsAre("......", "......", "..XX..", "..XXXR", "....RR", "....RR"));
 }
 
+TEST_F(BattleTest, ThePartnersStrongAttackIsFoughtOutAndThenPut) {
+    StartBattle(Corner);
+    Rival().Status().SetSpAttackExp(1);
+    SendFrames(5);
+    SendFrames(1, {.TetriminoHolderID = Special,
+                   .StateFlag = Flag::IsTouch | Flag::IsTouchDown | Flag::IsOnTetriminoHolder});
+    SendFrames(4, {.TileIndex = {3, 3}, .StateFlag = Flag::IsTouch | Flag::IsOnTile});
+    SendFrames(1, {.TileIndex = {3, 3}, .StateFlag = Flag::IsTouchUp | Flag::IsOnTile});
+    SendFrames(600);
+    Deliver();
+    ASSERT_TRUE(Game->StepUntil([] { return World::FindObject("Ask") != nullptr; }, 200));
+    Game->Tap({60, 1000});
+    ASSERT_TRUE(Game->StepUntil([] { return !Duel().IsPlayDuelGame(); }, 260));
+    EXPECT_TRUE(Game->StepUntil([] { return View().Count(TileStateFlag::Enemy) == 2 + 9; }, 5));
+}
+
 TEST_F(BattleTest, TheGameWaitsForAStalledPartnerAndCatchesUpWithoutLosingInput) {
     StartBattle(Corner);
     SendFrames(20);
@@ -197,7 +213,8 @@ TEST_F(BattleTest, FaultyMessagesAreDroppedWithALineEachAndChangeNothing) {
         {"SendGameTime", ""},
     };
     for (const auto& [call, args] : calls) Send(call, args);
-    SendBytes("2:{]2:[]99999999999:");
+    SendBytes("2:{]2:[]");
+    SendBytes(DebugTcpFrame::Encode(std::string(DebugTcpFrame::MaxPayloadSize + 32, ' ')));
     Deliver();
 
     EXPECT_EQ(Dropped().size(), 3 + std::size(calls) + 3);

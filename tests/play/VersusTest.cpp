@@ -170,6 +170,14 @@ TEST_F(VersusTest, LaterOffersOfTheRivalWaitForATapAndRunOutWithoutOne) {
     const Ref<SceneObject> control = World::FindObject("DuelOffer")->Find("Open/Control");
     EXPECT_TRUE(control->IsActiveInHierarchy());
     EXPECT_FALSE(rivalPuts());
+    const auto& outlined =
+        CurrentGame::Data()
+            ->GetTileGroupDataManager(PlayerType::Other)
+            ->GetTileGroupDatas(TileGroupDataManager::GroupType::WithReadyInSquare);
+    for (const auto& group : outlined) {
+        EXPECT_TRUE(std::ranges::all_of(group->TileList, &ITile::HasEnemy))
+            << "a drag leaves no trail";
+    }
     Events->Take();
     EXPECT_TRUE(Game->StepUntil(rivalPuts, 70));
     EXPECT_THAT(Events->Take("Tetrimino"), ElementsAre("Tetrimino Put"));

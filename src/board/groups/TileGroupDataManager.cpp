@@ -112,9 +112,11 @@ void TileGroupDataManager::Update() {
     // In this order: the forecast reads the InSquare marks that the scoring groups have just set.
     auto& [scoring, forecast] = _groupTypeData;
     UpdateGroups(scoring, _playerTypeTileState, true);
-    UpdateGroups(
-        forecast,
-        _playerTypeTileState | TileStateConverter::UserTypeToReadyInSquareState(UserType()), false);
+    // Side Other's preview bits are never taken back: with them, its forecast would be the whole
+    // trail of its drags.
+    const TileStateFlag preview =
+        UserType() == PlayerType::I ? TileStateFlag::PlayerReadyInSquare : TileStateFlag::None;
+    UpdateGroups(forecast, _playerTypeTileState | preview, false);
 
     // Outline shapes are kept on the cells, which groups old and new have in common, so one group's
     // change can spoil another's outline. The forecast goes last, because it is the one drawn.

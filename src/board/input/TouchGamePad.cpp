@@ -11,12 +11,22 @@ constexpr int Slot = 0;
 
 void TouchGamePad::Update() {
     UpdateGamePadData();
-    if (OnUiUpdate) OnUiUpdate();
-    FillPadFlags(_gamePadData);
+    UpdatePadData(_gamePadData);
     PushGamePadData(_gamePadData);
 }
 
+void TouchGamePad::UpdatePadData(GamePadData& record) {
+    _gamePadData = record;
+    if (OnUiUpdate) OnUiUpdate();
+    FillPadFlags(record);
+}
+
 void TouchGamePad::CreateGamePadData(GamePadData& record, int fixFrame) const {
+    UpdateInputData(record, fixFrame);
+    FillPadFlags(record);
+}
+
+void TouchGamePad::UpdateInputData(GamePadData& record, int fixFrame) {
     const InputManager& input = *InputManager::Instance();
     record.FixFrame = static_cast<std::int16_t>(fixFrame);
     record.TouchScreenPosition = input.GetTouchNowPosition(Slot);
@@ -27,7 +37,6 @@ void TouchGamePad::CreateGamePadData(GamePadData& record, int fixFrame) const {
     record.SetIsTouchUp(input.IsTouchUp(Slot));
     record.SetIsTouchDown(input.IsTouchDown(Slot));
     record.SetIsTouchDrag(input.IsTouchDrag(Slot));
-    FillPadFlags(record);
 }
 
 void TouchGamePad::FillPadFlags(GamePadData& record) const {

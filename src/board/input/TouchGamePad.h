@@ -22,6 +22,10 @@ public:
     /// Fills a record from the touch as it is now, without pushing it.
     void CreateGamePadData(GamePadData& record, int fixFrame) const;
     void UpdateGamePadData() { CreateGamePadData(_gamePadData, GameFixFrame()); }
+    /// The two steps of an update, for a record that takes effect later: the first fills in the
+    /// touch, and the second lets the circle pad react to it and fills in its flags.
+    static void UpdateInputData(GamePadData& record, int fixFrame);
+    void UpdatePadData(GamePadData& record);
     /// The newest record, which has not been through the delay.
     const GamePadData& LiveData() const { return _gamePadData; }
 

@@ -45,10 +45,14 @@ void BattleLink::Receive() {
 
     if (const auto cutOff = _reader.Finish()) Deliver(*cutOff);
     _partner.reset();
+    _isOutOfStep = false;
     Log::Info("The battle partner has left");
 }
 
 void BattleLink::Deliver(const DebugTcpFrame& frame) {
+    // What follows a bad header, such as an oversized payload, reads as ever more of them.
+    const bool wasOutOfStep = std::exchange(_isOutOfStep, !frame.Fault.empty());
+    if (wasOutOfStep && _isOutOfStep) return;
     try {
         if (!frame.Fault.empty()) throw Error("{}", frame.Fault);
         BattleLinkMessage::Deliver(frame.Payload, *_server);

@@ -43,6 +43,8 @@ private:
     std::unique_ptr<TcpListener> _listener;
     std::unique_ptr<TcpConnection> _partner;
     DebugTcpFrame::Reader _reader;
+    /// The last frame was faulty.
+    bool _isOutOfStep = false;
 };
 
 }  // namespace Kovra

@@ -104,10 +104,12 @@ bool BattlePlayProcessor::CanCatchUp(int frame) const {
 // Until the delayed pick has brought up the circle, the finger itself is the control point.
 void BattlePlayProcessor::RecordLocalInput(int frame) {
     IActorController& local = *GetPlayerController();
+    GamePadData record;
+    TouchGamePad::UpdateInputData(record, frame);
+
     const Vector3 inForce = local.TetriminoCenterScreenPosition();
-    local.SetTetriminoCenterScreenPosition(InputManager::Instance()->GetTouchNowPosition(0));
-    local.GamePad()->Update();
-    GamePadData record = PadOf<TouchGamePad>(local).LiveData();
+    local.SetTetriminoCenterScreenPosition(record.TouchScreenPosition);
+    PadOf<TouchGamePad>(local).UpdatePadData(record);
     record.PadScreenPosition = local.TetriminoCenterScreenPosition();
     local.SetTetriminoCenterScreenPosition(inForce);
 

@@ -57,8 +57,9 @@ void InputManagerEffect::Awake() {
 
 void InputManagerEffect::Update() {
     const auto input = InputManager::Instance();
+    const Main* main = Main::Instance();
     const auto camera =
-        Main::Instance()->CameraManager->TryGetCamera(CameraManager::CameraType::UI);
+        main ? main->CameraManager->TryGetCamera(CameraManager::CameraType::UI) : nullptr;
     if (input && camera && input->IsTouchDown(0)) {
         const Vector2 finger = camera->ScreenToWorldPoint(input->GetOriginalTouchStartPosition(0));
         PlayInputManagerEffect({finger, RippleDepth});

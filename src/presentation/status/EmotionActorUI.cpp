@@ -44,9 +44,10 @@ void EmotionActorUI::CollectFittingEmotions() {
 
     const GameProcessorBase& processor = *GameProcessorBase::Current();
     if (processor.IsGameClear() || processor.IsGameOver() || processor.IsTimeOver()) {
-        fitting = {processor.IsGameClear()  ? GameClear
-                   : processor.IsGameOver() ? GameOver
-                                            : TimeUp};
+        // The flags tell of side I's game, and its win is the other side's loss.
+        const bool hasWon = processor.IsGameClear() != (_userType == PlayerType::Other);
+        const bool isDecided = processor.IsGameClear() || processor.IsGameOver();
+        fitting = {!isDecided ? TimeUp : hasWon ? GameClear : GameOver};
         return;
     }
 

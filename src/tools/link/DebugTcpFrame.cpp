@@ -18,29 +18,34 @@ DebugTcpFrame Dropped(std::string fault) {
     return {.Payload = {}, .Fault = std::move(fault)};
 }
 
-std::string TakeFront(std::string& bytes, std::size_t count) {
-    std::string front = bytes.substr(0, count);
-    bytes.erase(0, count);
-    return front;
-}
-
 }  // namespace
 
 std::string DebugTcpFrame::Encode(std::string_view payload) {
     return fmt::format("{}:{}", payload.size(), payload);
 }
 
+void DebugTcpFrame::Reader::Append(std::string_view bytes) {
+    _bytes.erase(0, std::exchange(_takenCount, 0));
+    _bytes += bytes;
+}
+
+std::string DebugTcpFrame::Reader::Take(std::size_t count) {
+    std::string front(Pending().substr(0, count));
+    _takenCount += front.size();
+    return front;
+}
+
 std::optional<DebugTcpFrame> DebugTcpFrame::Reader::Next() {
     if (!_payloadSize) {
         // A colon in the very first place doesn't end the header.
-        const std::size_t colon = std::string_view(_pending).substr(0, MaxHeaderSize).find(':', 1);
+        const std::size_t colon = Pending().substr(0, MaxHeaderSize).find(':', 1);
         if (colon == std::string::npos) {
-            if (_pending.size() < MaxHeaderSize) return std::nullopt;
-            _pending.erase(0, MaxHeaderSize);
+            if (Pending().size() < MaxHeaderSize) return std::nullopt;
+            Take(MaxHeaderSize);
             return Dropped(MalformedHeader);
         }
 
-        std::string header = TakeFront(_pending, colon + 1);
+        std::string header = Take(colon + 1);
         std::erase(header, ':');
         const std::optional<std::int64_t> size = ParseNumber<std::int64_t>(header);
         if (!size) return Dropped(MalformedHeader);
@@ -51,13 +56,12 @@ std::optional<DebugTcpFrame> DebugTcpFrame::Reader::Next() {
         _payloadSize = *size;
     }
 
-    if (_pending.size() < *_payloadSize) return std::nullopt;
-    return DebugTcpFrame{.Payload = TakeFront(_pending, *std::exchange(_payloadSize, std::nullopt)),
-                         .Fault = {}};
+    if (Pending().size() < *_payloadSize) return std::nullopt;
+    return DebugTcpFrame{.Payload = Take(*std::exchange(_payloadSize, std::nullopt)), .Fault = {}};
 }
 
 std::optional<DebugTcpFrame> DebugTcpFrame::Reader::Finish() {
-    const std::size_t count = std::exchange(_pending, {}).size();
+    const std::size_t count = Take(std::string::npos).size();
     const std::optional<std::size_t> expected = std::exchange(_payloadSize, std::nullopt);
     if (!expected) return count > 0 ? std::optional(Dropped(MalformedHeader)) : std::nullopt;
     if (count == 0) return Dropped(NoContent);

@@ -18,7 +18,7 @@ struct DebugTcpFrame {
     /// with the next byte.
     class Reader {
     public:
-        void Append(std::string_view bytes) { _pending += bytes; }
+        void Append(std::string_view bytes);
         /// None until a whole frame, or a whole bad header, has been appended.
         std::optional<DebugTcpFrame> Next();
         /// For the end of the stream, once `Next` has given none: the frame that was cut off, if
@@ -26,7 +26,12 @@ struct DebugTcpFrame {
         std::optional<DebugTcpFrame> Finish();
 
     private:
-        std::string _pending;
+        std::string_view Pending() const { return std::string_view(_bytes).substr(_takenCount); }
+        std::string Take(std::size_t count);
+
+        std::string _bytes;
+        /// These are only erased by the next `Append`: a long run of bad headers must stay cheap.
+        std::size_t _takenCount = 0;
         /// Known from the end of a header to the end of its payload.
         std::optional<std::size_t> _payloadSize;
     };
