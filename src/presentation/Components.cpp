@@ -50,6 +50,7 @@
 #include "presentation/screen/MainImageDisplayCanvas.h"
 #include "presentation/shutters/FeatureLockUI.h"
 #include "presentation/shutters/ItemShutters.h"
+#include "presentation/shutters/ItemStockRowUI.h"
 #include "presentation/shutters/StatusShutters.h"
 #include "presentation/sound/SoundManager.h"
 #include "presentation/sound/SoundPlayers.h"
@@ -123,6 +124,7 @@ void RegisterPresentationComponents(ComponentTypes& types) {
     types.Add<ImmediateNumberUI>();
     types.Add<InputManagerEffect>();
     types.Add<ItemCountShutterUI>();
+    types.Add<ItemStockRowUI>();
     types.Add<LerpNumberUI>();
     types.Add<LevelCounterUI>();
     types.Add<LimitWording>();

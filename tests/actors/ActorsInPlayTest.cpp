@@ -132,6 +132,31 @@ TEST_F(ZevirTest, TakesOneHitAtATimeAndDies) {
     EXPECT_FALSE(manager->GetAliveEnemyList(list));
 }
 
+TEST_F(ZevirTest, AfterAHitItJumpsOutOfReachOrWaits) {
+    Arena game;
+    const auto hopper = game.AddZevir(0, [](auto& row) { row.JumpRate = 1; });
+    hopper->TrySetDamage(1);
+    EXPECT_THAT(game.StatesOf(*hopper, 3), ElementsAre("Idel", "Damage", "Jump"));
+    EXPECT_FALSE(hopper->TrySetDamage(1));
+    EXPECT_THAT(game.StatesOf(*hopper, 2), ElementsAre("Jump", "Move"));
+    EXPECT_THAT(hopper->TilePosition(), testing::Not(testing::AnyOf(0, 1, 10)));
+
+    const auto sulker = game.AddZevir(99, [](auto& row) { row.MinWaitTime = row.MaxWaitTime = 2; });
+    sulker->TrySetDamage(1);
+    EXPECT_THAT(game.StatesOf(*sulker, 3), ElementsAre("Idel", "Damage", "Wait"));
+    game.Step(Second * 3 / 2);
+    EXPECT_THAT(game.StatesOf(*sulker, 2), ElementsAre("Wait", "Move"));
+}
+
+TEST_F(ZevirTest, TearsNoHoleInAGap) {
+    SinglePlayStageData stage = Stage();
+    std::fill_n(stage.HoleTypes.begin(), 50, -1);
+    Arena game(stage);
+    game.AddZevir(44, [](auto& row) { row.DiveRate = row.AttackRate = 1; });
+    game.Step(20 * Second);
+    EXPECT_THAT(game.Holes(), AllOf(testing::Not(IsEmpty()), Each(testing::Ge(50))));
+}
+
 TEST_F(ZevirTest, TurnsBackAtADeadEndAndStaysWhereThereIsNoWay) {
     for (const std::vector<int>& expected : {std::vector{0, 1, 2, 1, 0, 1}, std::vector{0}}) {
         Arena game;
@@ -283,6 +308,34 @@ protected:
         return World::FindObject(name)->GetComponent<ItemHolderController>();
     }
 
+    /// Gives the player two of the item, and waits for its slot to offer one.
+    Ref<ItemHolderController> Stock(StockItemType type, std::string_view slot) {
+        game.Data().GetUserData(PlayerType::I).ItemStocks.Items = {{type, 2}};
+        game.Step(3);
+        return Slot(slot);
+    }
+
+    /// Wins that item at the roulette, and drops it on the board.
+    void UsePrize(ItemType type) {
+        Rig({{type, 1}});
+        Spin();
+        DropOnBoard(*Slot("RouletteSlot"));
+    }
+
+    /// Puts the first slot's piece, and tells whether a cool time follows.
+    bool CoolsDownAfterAPut(Point2D cell) {
+        Hand(game).Put(HolderID::TetriminoHolder1, cell);
+        game.Step(3);
+        EXPECT_TRUE(game.Cell(cell.X + 10 * cell.Y).HasPlayer());
+        return !Hand::View().Player().Slot(HolderID::TetriminoHolder2).IsReady;
+    }
+
+    /// Takes the player's tiles away, so that the next piece may go anywhere.
+    void SweepBoard() {
+        for (int cell = 0; cell < 100; ++cell)
+            game.Cell(cell).ResetStateFlag(TileStateFlag::Player);
+    }
+
     /// Gives every line of the roulette no chance, but for those of `weights`.
     static void Rig(const std::map<ItemType, int>& weights) {
         for (const auto& line : World::FindAll<SituationItemFactoryLine>()) {
@@ -320,11 +373,10 @@ protected:
 };
 
 TEST_F(ItemTest, AStockItemIsOfferedWhileThereIsStockAndOnlyOnce) {
-    const auto slot = Slot("SpAttackLevelUpSlot");
-    EXPECT_FALSE(slot->ItemHolder()->Item());
+    EXPECT_FALSE(World::FindObject("SpAttackLevelUpSlot")) << "no stock, no row";
 
-    game.Data().GetUserData(PlayerType::I).ItemStocks.Items = {{StockItemType::SpAttackLevelUp, 2}};
-    game.Step(2);
+    const auto slot = Stock(StockItemType::SpAttackLevelUp, "SpAttackLevelUpSlot");
+    EXPECT_FALSE(Slot("Square1x1Slot")->ItemHolder()->Item());
     DropOnBoard(*slot);
     EXPECT_EQ(game.Player().Status().SpAttackExp(), 1);
     EXPECT_TRUE(slot->IsLock());
@@ -364,6 +416,35 @@ TEST_F(ItemTest, AShieldGoesWithThePieceOntoItsCells) {
     EXPECT_TRUE(game.Cell(44).HasPlayer());
     EXPECT_FALSE(game.Cell(44).TryInversePieceTile());
     EXPECT_TRUE(game.Cell(44).Object().Find("Shield"));
+}
+
+TEST_F(ItemTest, TheStopwatchLiftsTheCoolTimeForFifteenSeconds) {
+    DropOnBoard(*Stock(StockItemType::CoolTimiZero, "WaitTimeZeroSlot"));
+    game.Step(13 * Second);
+    EXPECT_FALSE(CoolsDownAfterAPut({4, 4}));
+    game.Step(2 * Second);
+    SweepBoard();
+    EXPECT_TRUE(CoolsDownAfterAPut({4, 4}));
+}
+
+TEST_F(ItemTest, AQuickPieceHasNoCoolTimeButItsSuccessorHas) {
+    UsePrize(ItemType::NextWaitTimeZero);
+    EXPECT_FALSE(CoolsDownAfterAPut({4, 4}));
+    SweepBoard();
+    EXPECT_TRUE(CoolsDownAfterAPut({4, 4}));
+}
+
+TEST_F(ItemTest, ADrinkAddsItsExperienceOnce) {
+    game.Player().Status().SetSpAttackExp(1);
+    UsePrize(ItemType::IncreaseSpPoint);
+    EXPECT_FLOAT_EQ(game.Player().Status().SpAttackExp(), 1.2f);
+}
+
+TEST_F(ItemTest, ABombFillsTheFreeCellsUnderItWithTilesThatStay) {
+    game.Cell(55).SetStateFlag(TileStateFlag::Enemy);
+    UsePrize(ItemType::InVoxBomb);
+    EXPECT_EQ(Hand::View().Count(TileStateFlag::Player), 8);
+    EXPECT_TRUE(game.Cell(55).HasEnemy());
 }
 
 TEST_F(ItemTest, PrizesAreDrawnByTheirWeights) {

@@ -1,4 +1,5 @@
 #include "engine/core/World.h"
+#include "modes/touch/HolderEvents.h"
 #include "play/PlayTest.h"
 
 namespace Kovra {
@@ -46,6 +47,20 @@ TEST_F(TouchControlTest, OverlappingControlsRankByPriorityThenDepthThenOrder) {
     World::FindObject("Higher")->SetActive(false);
     Tap("Outranked");
     EXPECT_TRUE(View().IsPaused);
+}
+
+TEST_F(TouchControlTest, ATapOnAShutterTurnsThePieceOfItsSlotIfItHasOne) {
+    Deal(Shape::T);
+    Tap("Turner");
+    World::FindFirst<FactoryShutterEvent>()->targetHolderController =
+        CurrentGame::User(PlayerType::I)
+            ->FindHolderConterller(First)
+            .As<TetriminoHolderController>();
+    Tap("Turner");
+
+    PieceData turned = PieceData::CreatePieceData(Shape::T);
+    turned.RotatePieces(true);
+    EXPECT_EQ(View().Player().Slot(First).Piece->Shape.Pieces(), turned.Pieces());
 }
 
 TEST_F(TouchControlTest, AControlCanFollowThePieceAndTheSidesState) {

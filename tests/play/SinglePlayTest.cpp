@@ -1,5 +1,7 @@
+#include "board/input/TouchGamePadUI.h"
 #include "board/records/ResultData.h"
 #include "engine/core/World.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 #include "engine/services/Files.h"
 #include "foundation/application/Main.h"
 #include "foundation/scenes/SceneLoader.h"
@@ -161,6 +163,7 @@ TEST_F(SinglePlayTest, AStalemateEndsTheGameOnceNoComboRuns) {
     ASSERT_TRUE(Game->StepUntil([] { return View().Player().Score > 0; }));
     Put(Shape::T, {1, 1});
     ExpectEnding({GameFailed, Stailmate, GameOver}, stage);
+    EXPECT_FALSE(World::FindFirst<TouchGamePadUI>()->Sprite()->IsEnabled());
 }
 
 TEST_F(SinglePlayTest, ThePlayerRetires) {

@@ -80,12 +80,13 @@ local function factory(component, rows, line)
   return Object "ItemFactory" { component { _itemFactoryLineBaseList = paths }, lines }
 end
 
--- A row of the four stock items, each with its count and shaded while there is none.
+-- A row of the four stock items, each with its count and shaded while there is none. A side
+-- without any stock doesn't see the row.
 -- o.position, o.size (88), o.gap (12). Nothing above the row may be scaled.
 function items.stock_row(given)
   local o = options(given, 88)
-  local row = Object "ItemSlots" {
-    position = given.position,
+  local row = Object "Row" {
+    active = false,
     pieces.item_factory { size = o.size * 0.7 },
     factory(ItemFactory, stock, function(item) return ItemFactoryLine { _itemType = item[1] } end),
   }
@@ -105,7 +106,9 @@ function items.stock_row(given)
       }) { position = { (i - 2.5) * (o.size + (given.gap or 12)), 0 } },
     }
   end
-  return row
+  return Object "ItemSlots" {
+    position = given.position, ItemStockRowUI { _userType = o.side, _row = "Row" }, row,
+  }
 end
 
 local function reel()

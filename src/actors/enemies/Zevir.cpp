@@ -24,8 +24,9 @@ bool CountDown(float& timer, float deltaTime) {
     return isOver;
 }
 
-bool IsIntact(const ITile& cell) {
-    return !cell.HasHole() && !cell.HasReadyHole();
+/// A gap is never torn: its hole would cost ozone, unseen and out of an ordinary piece's reach.
+bool CanTear(const ITile& cell) {
+    return !cell.HasHole() && !cell.HasReadyHole() && !cell.HasState(TileStateFlag::Empty);
 }
 
 }  // namespace
@@ -216,12 +217,12 @@ bool Zevir::TrySetDamage(int damage) {
 
 bool Zevir::CanAttack() const {
     const ITile& cell = *_gameFieldDataController->GetTile(_targetTileIndex, true);
-    return cell.HasPlayer() || IsIntact(cell);
+    return cell.HasPlayer() || CanTear(cell);
 }
 
 void Zevir::_Attack() {
     Tile& cell = _gameFieldDataController->GetActorTile(_targetTileIndex);
-    if (IsIntact(cell)) {
+    if (CanTear(cell)) {
         cell.SetStateFlag(TileStateFlag::HoleLevel1);
         cell.SetStateLinkAnimation(TileStateFlag::HoleLevel1, true);
     }

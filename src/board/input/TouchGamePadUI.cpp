@@ -57,6 +57,11 @@ void TouchGamePadUI::SelfUpdate() {
     pad->IsEnablePadInterface = isInside;
 }
 
+// A put can end the game, and then the pad takes no further step in which to hide its ring.
+void TouchGamePadUI::LateUpdate() {
+    if (Pad() && !Controller()->TetriminoHolderController()) Sprite()->SetEnabled(false);
+}
+
 IActorController* TouchGamePadUI::Controller() const {
     const Ref<ActorPlayer> player = CurrentGame::User(UserType());
     return player ? player->OwnerController.Get() : nullptr;

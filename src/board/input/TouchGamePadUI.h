@@ -23,6 +23,7 @@ public:
 
 protected:
     void Start() override;
+    void LateUpdate() override;
 
 private:
     /// Null unless the side is played by touch.

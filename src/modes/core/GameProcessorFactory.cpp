@@ -1,7 +1,7 @@
 #include "modes/core/GameProcessorFactory.h"
 
-#include "modes/endless/EndlessPlayProcessor.h"
 #include "modes/battle/BattlePlayProcessor.h"
+#include "modes/endless/EndlessPlayProcessor.h"
 #include "modes/single/SinglePlayProcessor.h"
 #include "modes/versus/MultiPlayProcessor.h"
 

@@ -10,7 +10,8 @@ void ClearGameBoardAnimationEvent::Describe(Fields& fields) {
 }
 
 void ClearGameBoardAnimationEvent::OnClearGameBoard() {
-    if (auto* game = dynamic_cast<SinglePlayProcessor*>(GameProcessorBase::Current())) game->AllEraseBoard();
+    if (auto* game = dynamic_cast<SinglePlayProcessor*>(GameProcessorBase::Current()))
+        game->AllEraseBoard();
 }
 
 }  // namespace Kovra

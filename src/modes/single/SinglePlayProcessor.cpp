@@ -2,9 +2,9 @@
 
 #include "actors/enemies/EnemyManager.h"
 #include "actors/enemies/Zevir.h"
-#include "actors/scripting/GimmickManager.h"
 #include "actors/players/Player.h"
 #include "actors/players/PlayerController.h"
+#include "actors/scripting/GimmickManager.h"
 #include "board/game/GameDataManager.h"
 #include "board/game/PacketRecord.h"
 #include "board/game/SinglePlayGameData.h"
@@ -49,7 +49,8 @@ void SinglePlayProcessor::Initlaiize() {
     CreateBaseObject();
     SetTetriminoHolders(_sceneObjects);
     CreatePlayers(_sceneObjects);
-    _debugStageData = FindPacketRecord<DebugStageEditorData>(DebugStageEditorData::DEBUG_STAGE_EDITOR_DATA);
+    _debugStageData =
+        FindPacketRecord<DebugStageEditorData>(DebugStageEditorData::DEBUG_STAGE_EDITOR_DATA);
     _gameProgressEffect = _sceneObjects.FindSceneObject<GameProgressEffectManager>();
     _tileEffectManager = _sceneObjects.FindSceneObject<TileEffectManager>();
     NativeInitlaiize();
@@ -84,13 +85,16 @@ Routine SinglePlayProcessor::ProcessStart() {
     SetStart();
 }
 
-void SinglePlayProcessor::ExecGameEvent(EventType eventType, IEventParam&& param, PlayerType playerType) {
+void SinglePlayProcessor::ExecGameEvent(EventType eventType, IEventParam&& param,
+                                        PlayerType playerType) {
     PlayScene().EventExecutor->Exec(playerType, eventType, &param);
 }
 
-Ref<HolderControllerManager> SinglePlayProcessor::GetHolderControllerManager(PlayerType playerType) const {
+Ref<HolderControllerManager> SinglePlayProcessor::GetHolderControllerManager(
+    PlayerType playerType) const {
     const auto side = static_cast<size_t>(playerType);
-    return side < _holderControllerManagerArray.size() ? _holderControllerManagerArray[side] : nullptr;
+    return side < _holderControllerManagerArray.size() ? _holderControllerManagerArray[side]
+                                                       : nullptr;
 }
 
 GameFieldDataController& SinglePlayProcessor::Board() const {
@@ -136,13 +140,16 @@ void SinglePlayProcessor::SetSelectableTetriminoHolders() {
         if (!own) continue;
         own->GetControllers(slots);
         for (const auto& slot : slots) {
-            if (slot->Object().IsActiveSelf()) controller->AddSelectableTetriminoHolderController(slot);
+            if (slot->Object().IsActiveSelf())
+                controller->AddSelectableTetriminoHolderController(slot);
         }
 
-        const auto other = GetHolderControllerManager(side == PlayerType::I ? PlayerType::Other : PlayerType::I);
+        const auto other =
+            GetHolderControllerManager(side == PlayerType::I ? PlayerType::Other : PlayerType::I);
         if (!other) continue;
         other->GetControllers(slots);
-        for (const auto& slot : slots) controller->AddEnemySelectableTetriminoHolderController(slot);
+        for (const auto& slot : slots)
+            controller->AddEnemySelectableTetriminoHolderController(slot);
     }
 }
 
@@ -156,7 +163,8 @@ void SinglePlayProcessor::NativeProcessAwake(Kovra::BaseGameData& gameData) {
     if (!_enemyManager) return;
     for (const SinglePlayZevirData& entry : stage.ZevirData) {
         if (entry.ID.empty()) continue;
-        const Ref<SceneObject> enemy = _enemyManager->CreateEnemy(*game->EnemyDataManager, entry.ID, nullptr);
+        const Ref<SceneObject> enemy =
+            _enemyManager->CreateEnemy(*game->EnemyDataManager, entry.ID, nullptr);
         if (enemy) enemy->GetComponent<Zevir>()->SetTilePosition(entry.Index);
     }
 }
@@ -209,7 +217,8 @@ Routine SinglePlayProcessor::InitializeTutorial() {
     Clock().Play();
 }
 
-void SinglePlayProcessor::CreateSides(int sideCount, std::unique_ptr<GameScoreCalculatorBase> scoreCalculator) {
+void SinglePlayProcessor::CreateSides(int sideCount,
+                                      std::unique_ptr<GameScoreCalculatorBase> scoreCalculator) {
     _players.resize(sideCount);
     _actorController.resize(sideCount);
     _clickHolderController.resize(sideCount);
@@ -226,7 +235,8 @@ void SinglePlayProcessor::AddSide(std::unique_ptr<ActorPlayer> player,
     _players.at(side) = std::move(player);
 }
 
-PlayerController& SinglePlayProcessor::AddHumanSide(PlayerType side, std::unique_ptr<IGamePad> pad) {
+PlayerController& SinglePlayProcessor::AddHumanSide(PlayerType side,
+                                                    std::unique_ptr<IGamePad> pad) {
     auto player = std::make_unique<Player>(side);
     auto controller = std::make_unique<PlayerController>(*player);
     PlayerController& added = *controller;
@@ -279,7 +289,8 @@ Routine SinglePlayProcessor::Announce(ProgressEffectType type) {
     const bool wasAutoUpdate = std::exchange(input->AutoUpdate, true);
     for (float shown = 0; _gameProgressEffect->IsPlayEffect(type);) {
         shown += Time::DeltaTime();
-        const bool isSkipped = (shown >= InputWaitTime && input->IsTouchUp(0)) || shown >= AutoSkipTime;
+        const bool isSkipped =
+            (shown >= InputWaitTime && input->IsTouchUp(0)) || shown >= AutoSkipTime;
         if (IsFinish() && isSkipped) break;
         co_await NextFrame{};
     }

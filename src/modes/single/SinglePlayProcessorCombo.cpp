@@ -3,9 +3,9 @@
 
 #include "actors/enemies/EnemyManager.h"
 #include "actors/enemies/Zevir.h"
-#include "actors/scripting/GimmickManager.h"
 #include "actors/players/ActorPlayer.h"
 #include "actors/players/IActorController.h"
+#include "actors/scripting/GimmickManager.h"
 #include "board/cells/Tile.h"
 #include "board/cells/TileStateConverter.h"
 #include "board/game/BaseGameData.h"
@@ -19,7 +19,8 @@ namespace Kovra {
 namespace {
 
 const TileGroupList& GroupsOf(BaseGameData& gameData, PlayerType side) {
-    return gameData.GetTileGroupDataManager(side)->GetTileGroupDatas(TileGroupDataManager::GroupType::Player);
+    return gameData.GetTileGroupDataManager(side)->GetTileGroupDatas(
+        TileGroupDataManager::GroupType::Player);
 }
 
 template <class Table>
@@ -53,7 +54,8 @@ struct SinglePlayProcessor::ComboStep {
 
 void SinglePlayProcessor::FieldControllerModifyUpdateTask(IActorController& actor) {
     ActorPlayer& owner = actor.Target();
-    const auto forced = TileStateConverter::UserTypeToState(owner.PlayerType) | TileStateFlag::ForceErase;
+    const auto forced =
+        TileStateConverter::UserTypeToState(owner.PlayerType) | TileStateFlag::ForceErase;
     Board().FindAllTileFromState(_findTileCache, forced, false, true);
 
     const ComboStep step = NextComboStep(owner);
@@ -70,7 +72,8 @@ SinglePlayProcessor::ComboStep SinglePlayProcessor::NextComboStep(const ActorPla
     if (!_findTileCache.empty()) return {Forced, count == 0 ? 1 : 0};
     if (owner.IsFinishCombo()) return {TimeUp, 0};
     if (std::ranges::any_of(groups, &TileGroupData::IsFirstComboGroup)) return {Restart, 1};
-    if (std::ranges::any_of(groups, &TileGroupData::IsExpansionComboGroup)) return {Grow, count + 1};
+    if (std::ranges::any_of(groups, &TileGroupData::IsExpansionComboGroup))
+        return {Grow, count + 1};
     return {Hold, groups.empty() ? 0 : count};
 }
 
@@ -79,7 +82,8 @@ void SinglePlayProcessor::QueueFinishedGroups(ActorPlayer& owner, const ComboSte
     const int comboCount = std::max(owner.Status().ComboCount, isForced ? 1 : 0);
     for (const auto& group : GroupsOf(GameData(), owner.PlayerType)) {
         if (!step.Finishes(*group)) continue;
-        BaseComboPacket& packet = *ComboPacketList.emplace_back(CreateComboPacket(&owner, comboCount));
+        BaseComboPacket& packet =
+            *ComboPacketList.emplace_back(CreateComboPacket(&owner, comboCount));
         packet.TileGroupID = group->ID;
         for (const ITile* cell : group->TileList) packet.UserTileIndex.push_back(cell->Index1D());
     }
@@ -87,7 +91,8 @@ void SinglePlayProcessor::QueueFinishedGroups(ActorPlayer& owner, const ComboSte
     // Forced cells that lie in no square go as a packet of their own.
     std::erase_if(_findTileCache, [&](int index) { return Board().GetTile(index)->HasInSqure(); });
     if (_findTileCache.empty()) return;
-    ComboPacketList.emplace_back(CreateComboPacket(&owner, comboCount))->UserTileIndex = _findTileCache;
+    ComboPacketList.emplace_back(CreateComboPacket(&owner, comboCount))->UserTileIndex =
+        _findTileCache;
 }
 
 void SinglePlayProcessor::ApplyComboCount(IActorController& actor, const ComboStep& step) {
@@ -97,24 +102,27 @@ void SinglePlayProcessor::ApplyComboCount(IActorController& actor, const ComboSt
     if (count == 0 || step.Is == ComboStep::Kind::Forced) {
         comboTime = 0;
     } else {
-        const float time = RowOf(*GameData().ComboTimeDataManager, GetComboTimeDataKey()).GetTime(count);
+        const float time =
+            RowOf(*GameData().ComboTimeDataManager, GetComboTimeDataKey()).GetTime(count);
         comboTime = count == 1 ? time : comboTime + time;
     }
 
     if (count != 0) {
-        ExecGameEvent(EventType::Combo, ComboEventParam::Create(count, ComboEventType::Create, {}, -1),
+        ExecGameEvent(EventType::Combo,
+                      ComboEventParam::Create(count, ComboEventType::Create, {}, -1),
                       actor.PlayerType());
     }
     if (count == 1) _scoreCalculator->StartCombo();
     PostAddCombo(actor, count);
 }
 
-std::shared_ptr<BaseComboPacket> SinglePlayProcessor::CreateComboPacket(ActorPlayer* owner, int overrideComboCount) {
+std::shared_ptr<BaseComboPacket> SinglePlayProcessor::CreateComboPacket(ActorPlayer* owner,
+                                                                        int overrideComboCount) {
     return FillComboPacket(std::make_shared<SinglePlayComboPacket>(), owner, overrideComboCount);
 }
 
-std::shared_ptr<BaseComboPacket> SinglePlayProcessor::FillComboPacket(std::shared_ptr<BaseComboPacket> packet,
-                                                                      ActorPlayer* owner, int overrideComboCount) {
+std::shared_ptr<BaseComboPacket> SinglePlayProcessor::FillComboPacket(
+    std::shared_ptr<BaseComboPacket> packet, ActorPlayer* owner, int overrideComboCount) {
     packet->Owner = owner;
     if (owner) packet->ComboCount = owner->Status().ComboCount;
     if (overrideComboCount != -1) packet->ComboCount = overrideComboCount;
@@ -124,8 +132,10 @@ std::shared_ptr<BaseComboPacket> SinglePlayProcessor::FillComboPacket(std::share
 void SinglePlayProcessor::PreUpdate() {
     if (_enemyManager) _enemyManager->GetAliveEnemyList(_zevirList);
     int sum = 0;
-    for (const auto& packet : std::exchange(ComboPacketList, {})) sum = SumScores(sum, ResolveComboPacket(*packet));
-    ExecGameEvent(EventType::Score, ScoreEventParam::Create(ScoreEventType::ComboResult, sum), PlayerType::I);
+    for (const auto& packet : std::exchange(ComboPacketList, {}))
+        sum = SumScores(sum, ResolveComboPacket(*packet));
+    ExecGameEvent(EventType::Score, ScoreEventParam::Create(ScoreEventType::ComboResult, sum),
+                  PlayerType::I);
 }
 
 int SinglePlayProcessor::ResolveComboPacket(BaseComboPacket& packet) {
@@ -139,7 +149,8 @@ int SinglePlayProcessor::ResolveComboPacket(BaseComboPacket& packet) {
     const int score = _scoreCalculator->FinishCombo(&packet);
     AddScore(*packet.Owner, score);
     AddComboExp(packet);
-    ExecGameEvent(EventType::Combo, ComboEventParam::Create(0, ComboEventType::Delete, cells, packet.TileGroupID),
+    ExecGameEvent(EventType::Combo,
+                  ComboEventParam::Create(0, ComboEventType::Delete, cells, packet.TileGroupID),
                   PlayerType::I);
     return score;
 }
@@ -154,9 +165,10 @@ void SinglePlayProcessor::ClearComboCell(Tile& cell) {
 
 void SinglePlayProcessor::ShakeCell(Tile& cell, const CellList& cleared) {
     if (_tileEffectManager) {
-        const float angle = Tile::GetImpactRotateAngle(GameFieldDataController::GetImpactType(cell, cleared));
-        _tileEffectManager->PlayEffect(TileEffectManager::EffectType::ShockWave, cell.Object(), Vector3(1),
-                                       {0, 0, angle}, Vector3(0));
+        const float angle =
+            Tile::GetImpactRotateAngle(GameFieldDataController::GetImpactType(cell, cleared));
+        _tileEffectManager->PlayEffect(TileEffectManager::EffectType::ShockWave, cell.Object(),
+                                       Vector3(1), {0, 0, angle}, Vector3(0));
     }
     if (cell.HasBlock()) {
         cell.StateChangerID.clear();
@@ -185,7 +197,8 @@ const CellList& SinglePlayProcessor::CellsBeside(const CellList& cells) {
 
 bool SinglePlayProcessor::MendHole(Tile& cell) {
     if (!cell.HasHole() || !cell.TryHoleLevelDown()) return false;
-    if (!cell.StateChangerID.empty()) _gimmickManager->CallHoleLevelDownFunction(cell.StateChangerID, cell.Index1D());
+    if (!cell.StateChangerID.empty())
+        _gimmickManager->CallHoleLevelDownFunction(cell.StateChangerID, cell.Index1D());
     cell.StateChangerID.clear();
     return true;
 }
@@ -202,7 +215,8 @@ void SinglePlayProcessor::AddComboExp(const BaseComboPacket& packet) {
 
 int SinglePlayProcessor::SumScores(int a, int b) {
     using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{a} + b, Limits::min(), Limits::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(std::int64_t{a} + b, Limits::min(), Limits::max()));
 }
 
 void SinglePlayProcessor::AddScore(ActorPlayer& player, int score) {

@@ -48,7 +48,8 @@ bool IsSpecialAttack(const IActorController& actor, const TetriminoBase& piece) 
 void SinglePlayProcessor::CheckClickHolderTask(IActorController& actor) {
     actor.SetIsForceReSelectTetrimino(false);
     const PlayerType side = actor.PlayerType();
-    const Ref<HolderController> picked = std::exchange(_clickHolderController[static_cast<size_t>(side)], nullptr);
+    const Ref<HolderController> picked =
+        std::exchange(_clickHolderController[static_cast<size_t>(side)], nullptr);
     if (!picked || !picked->CanLock()) return;
     const Ref<TetriminoHolderController> taken = TakeUp(actor.Target(), *picked);
     if (!taken) return;
@@ -63,14 +64,16 @@ void SinglePlayProcessor::CheckClickHolderTask(IActorController& actor) {
 }
 
 /// The slot whose piece goes into the hand: the picked one, or that which offers its item.
-Ref<TetriminoHolderController> SinglePlayProcessor::TakeUp(ActorPlayer& player, HolderController& picked) {
+Ref<TetriminoHolderController> SinglePlayProcessor::TakeUp(ActorPlayer& player,
+                                                           HolderController& picked) {
     auto* itemSlot = dynamic_cast<ItemHolderController*>(&picked);
     if (!itemSlot) return dynamic_cast<TetriminoHolderController*>(&picked);
 
     player.AddItemHolderController(itemSlot);
     const auto item = std::dynamic_pointer_cast<Item>(itemSlot->Item());
     if (!item || !item->ControlComponent) return nullptr;
-    const auto pieceSlot = item->ControlComponent->Object().GetComponentInChildren<ItemTetriminoHolderController>();
+    const auto pieceSlot =
+        item->ControlComponent->Object().GetComponentInChildren<ItemTetriminoHolderController>();
     if (pieceSlot) pieceSlot->UpdateFromManager();
     return pieceSlot;
 }
@@ -102,7 +105,8 @@ ITile* SinglePlayProcessor::FindBaseTile(const IActorController& actor) const {
 
 bool SinglePlayProcessor::CoversEnemy(Point2D base, const TetriminoBase& piece) const {
     return std::ranges::any_of(_zevirList, [&](const Ref<Zevir>& enemy) {
-        return enemy->GetHP() > 0 && !enemy->CanOnTile() && Board().ContainIndex(base, piece, enemy->TilePosition());
+        return enemy->GetHP() > 0 && !enemy->CanOnTile() &&
+               Board().ContainIndex(base, piece, enemy->TilePosition());
     });
 }
 
@@ -114,7 +118,8 @@ void SinglePlayProcessor::UpdateTetriminoPutReadyStateTask(IActorController& act
     const PlayerType side = actor.PlayerType();
     const TileStateFlag putReady = TileStateConverter::UserTypeToPutReadyState(side);
     const bool isBomb = IsBomb(piece);
-    Board().SetTileStateFromTetrimino(FindBaseTile(actor)->Index(), piece, ActorLevel::Level0, true, putReady,
+    Board().SetTileStateFromTetrimino(
+        FindBaseTile(actor)->Index(), piece, ActorLevel::Level0, true, putReady,
         [putReady, isBomb](ITile& cell, AttackLevelType attackLevel, ActorLevel actorLevel) {
             if (isBomb && cell.HasEnemy()) return;
             cell.SetStateFlag(putReady);
@@ -125,7 +130,8 @@ void SinglePlayProcessor::UpdateTetriminoPutReadyStateTask(IActorController& act
                                 TileStateConverter::UserTypeToState(side) | putReady, false);
     for (const CellList& group : _groupDictionary) {
         for (ITile* cell : group) {
-            if (!cell->HasInSqure()) cell->SetStateFlag(TileStateConverter::UserTypeToReadyInSquareState(side));
+            if (!cell->HasInSqure())
+                cell->SetStateFlag(TileStateConverter::UserTypeToReadyInSquareState(side));
         }
     }
 }
@@ -142,14 +148,16 @@ void SinglePlayProcessor::PutOrCancelTetriminoTask(bool canPut, IActorController
         ITile& baseTile = *FindBaseTile(actor);
         PrePutTetriminoTask(actor, *piece);
         if (actor.Status().IsDuelMathingWait) return;
-        ExecGameEvent(EventType::Tetrimino, TetriminoEventParam::Create(TetriminoEventType::Put, piece), side);
+        ExecGameEvent(EventType::Tetrimino,
+                      TetriminoEventParam::Create(TetriminoEventType::Put, piece), side);
         if (PaintsCells(*piece)) {
             PutPiece(actor, baseTile, *piece);
         } else {
             piece.As<ItemTetrimino>()->Apply(actor, baseTile.Index());
         }
     } else {
-        ExecGameEvent(EventType::Tetrimino, TetriminoEventParam::Create(TetriminoEventType::Cancel, piece), side);
+        ExecGameEvent(EventType::Tetrimino,
+                      TetriminoEventParam::Create(TetriminoEventType::Cancel, piece), side);
     }
     actor.SetActionState(canPut ? ActionState::None : ActionState::Cancel);
     CancelPutTetrimino(side, false);
@@ -157,8 +165,8 @@ void SinglePlayProcessor::PutOrCancelTetriminoTask(bool canPut, IActorController
 
 void SinglePlayProcessor::PutPiece(IActorController& actor, ITile& baseTile, TetriminoBase& piece) {
     const Point2D base = baseTile.Index();
-    Board().GetAroundTileIndexFromTetrimino(_aroundTileCache, _findSquareGroupListWorkBuffer, base, piece,
-                                            GameFieldDataController::AroundType::All);
+    Board().GetAroundTileIndexFromTetrimino(_aroundTileCache, _findSquareGroupListWorkBuffer, base,
+                                            piece, GameFieldDataController::AroundType::All);
     PaintPiece(actor, base, piece);
     PostPutTetrimino(actor, baseTile, piece);
     Board().UpdateLastCreateSquareGroup(base, piece, actor.PlayerType());
@@ -181,16 +189,19 @@ void SinglePlayProcessor::PaintPiece(IActorController& actor, Point2D base, Tetr
         piece.AttackLevel = AttackLevelType::Normal;
     }
     const PlayerType side = actor.PlayerType();
-    const ActorLevel level = IsSpecialAttack(actor, piece) ? actor.Status().GetLevel() : ActorLevel::Level0;
+    const ActorLevel level =
+        IsSpecialAttack(actor, piece) ? actor.Status().GetLevel() : ActorLevel::Level0;
     const auto paint = [&](ITile& cell, AttackLevelType attackLevel, ActorLevel actorLevel) {
         Tile& tile = *cell.AsTile();
-        tile.TrySetPutStateWithAttackLevel(side, attackLevel, actorLevel, piece.IsForceErase, !isBomb);
+        tile.TrySetPutStateWithAttackLevel(side, attackLevel, actorLevel, piece.IsForceErase,
+                                           !isBomb);
         for (const auto& carried : piece.StatusBuffList) {
             if (carried.ActorStatusBuff->GetAdaptionType() != BuffAdaptationType::Tile) continue;
             tile.StatusController()->AddStatusBuff(carried.ActorStatusBuff->Clone());
         }
     };
-    Board().SetTileStateFromTetrimino(base, piece, level, true, TileStateConverter::UserTypeToState(side), paint);
+    Board().SetTileStateFromTetrimino(base, piece, level, true,
+                                      TileStateConverter::UserTypeToState(side), paint);
 }
 
 }  // namespace Kovra

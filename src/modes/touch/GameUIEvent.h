@@ -22,7 +22,9 @@ public:
     PlayerType TargetPlayerType() const override { return _targetPlayerType; }
     UpdateTimming Timming() const override { return UpdateTimming::None; }
     Kovra::ReactionEventType ReactionEventType() const override { return _reactionEventType; }
-    Kovra::ReactionPositionType ReactionPositionType() const override { return _reactionPositionType; }
+    Kovra::ReactionPositionType ReactionPositionType() const override {
+        return _reactionPositionType;
+    }
     int Priority() const override { return _priority; }
     bool IsEnable() const override;
     bool IsEnablePause() const override { return false; }

@@ -34,7 +34,9 @@ public:
 class PauseReturnEvent : public PauseMenuEvent {
 public:
     void Describe(Fields& fields) override;
-    void OnTouchDownEvent(IActorController& actorController) override { PauseReturn(actorController); }
+    void OnTouchDownEvent(IActorController& actorController) override {
+        PauseReturn(actorController);
+    }
     void PauseReturn(IActorController& actorController) { _pauseEvent->OnPause(actorController); }
 
 private:

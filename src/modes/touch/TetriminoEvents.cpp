@@ -15,7 +15,8 @@ void ForcePutTetriminoEvent::OnTapEvent(IActorController& actorController) {
 }
 
 void LandingTetriminoEvent::OnTouchUpEvent(IActorController& actorController) {
-    if (auto* player = dynamic_cast<PlayerController*>(&actorController)) player->IsLandingMode = true;
+    if (auto* player = dynamic_cast<PlayerController*>(&actorController))
+        player->IsLandingMode = true;
 }
 
 }  // namespace Kovra

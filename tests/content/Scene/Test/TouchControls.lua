@@ -31,6 +31,8 @@ return Scene {
   control("Earlier", 200, ContinueEvent, { _targetPlayerType = "Unknown" }),
   control("Later", 200, PauseEvent, pause {}),
 
+  control("Turner", 300, FactoryShutterEvent, { _reactionEventType = "Tap" }),
+
   -- Hit by the piece rather than the finger, and only while the piece is not landing.
   Object "Bin" {
     position = { 300, 0 },
