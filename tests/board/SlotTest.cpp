@@ -114,8 +114,10 @@ TEST_F(SlotTest, ASeedDealsTheSameBagsEveryTime) {
 TEST_F(SlotTest, EveryShapeStaysCentredInItsSlotAsTapsTurnIt) {
     SlotGame game;
     const auto slot = game.Slot(1);
-    for (int dealt = 0; dealt < 11; ++dealt) {
+    for (int dealt = 0; dealt < 15; ++dealt) {
         const Ref<TetriminoBase> piece = slot->RestingTetrimino();
+        // By now a whole bag has been seen; the rest become bars, as under the item.
+        if (dealt >= 12) slot->SetTetriminoFromType(Shape::I);
         for (int turns = 1; turns <= 4; ++turns) {
             game.Tap(game.Pixel(slot->Object().Position()));
             Vector2 low(1e6f), high(-1e6f);

@@ -76,8 +76,9 @@ bool ActorPlayer::IsLockTetriminoHolder() const {
 }
 
 bool ActorPlayer::AddHolderController(HolderController* holder) {
-    if (std::ranges::count(_holderControllerList, holder, &Ref<HolderController>::Get))
+    if (std::ranges::count(_holderControllerList, holder, &Ref<HolderController>::Get)) {
         return false;
+    }
     _holderControllerList.emplace_back(holder);
     return true;
 }

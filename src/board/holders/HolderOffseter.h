@@ -31,6 +31,10 @@ public:
 
     void Describe(Fields& fields) override;
     Vector3 Offset() const override;
+    /// For a piece that has been given the shape of the other's.
+    void CopyOffsets(const TetriminoHolderOffseter& other) {
+        _rotateOffsetArray = other._rotateOffsetArray;
+    }
 
 protected:
     void Start() override;

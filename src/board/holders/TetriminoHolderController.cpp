@@ -1,6 +1,7 @@
 #include "board/holders/TetriminoHolderController.h"
 
 #include "actors/players/ActorPlayer.h"
+#include "board/holders/HolderOffseter.h"
 #include "board/holders/HolderStateObserver.h"
 #include "board/holders/TetriminoHolder.h"
 #include "board/pieces/TetriminoBase.h"
@@ -43,7 +44,15 @@ void TetriminoHolderController::RotateTetrimino(bool rotateLeft) {
 }
 
 void TetriminoHolderController::SetTetriminoFromType(PieceData::TetriminoType type) {
-    if (const auto piece = RestingTetrimino()) piece->SetPieceDataFromType(type);
+    const auto piece = RestingTetrimino();
+    if (!piece) return;
+    piece->SetPieceDataFromType(type);
+
+    // The old shape's offsets would push the new one over the slot's rim.
+    const auto original = _tetriminoFactory->FindOriginal(type);
+    const auto offsets = original ? original->GetComponent<TetriminoHolderOffseter>() : nullptr;
+    const auto offseter = piece->GetComponent<TetriminoHolderOffseter>();
+    if (offseter && offsets) offseter->CopyOffsets(*offsets);
 }
 
 Ref<SceneObject> TetriminoHolderController::CreateBuffEffect(

@@ -33,10 +33,19 @@ Ref<TetriminoBase> TetriminoFactory::CreateRandomTetrimino() {
 }
 
 Ref<TetriminoBase> TetriminoFactory::CreateTetriminoFromType(PieceData::TetriminoType type) {
+    return CreateTetrimino(FindLine(type));
+}
+
+Ref<TetriminoBase> TetriminoFactory::FindOriginal(PieceData::TetriminoType type) const {
+    const int line = FindLine(type);
+    return line < 0 ? nullptr : _createLines[line]->Tetrimino();
+}
+
+int TetriminoFactory::FindLine(PieceData::TetriminoType type) const {
     for (int i = 0; i < std::ssize(_createLines); ++i) {
-        if (_createLines[i]->Tetrimino()->TetriminoType() == type) return CreateTetrimino(i);
+        if (_createLines[i]->Tetrimino()->TetriminoType() == type) return i;
     }
-    return nullptr;
+    return -1;
 }
 
 void TetriminoFactory::DestoryTetrimino(TetriminoBase* tetrimino) {

@@ -26,6 +26,8 @@ public:
     /// Makes the bag's next piece, drawing from the side's seeded stream.
     Ref<TetriminoBase> CreateRandomTetrimino();
     Ref<TetriminoBase> CreateTetriminoFromType(PieceData::TetriminoType type);
+    /// The inactive piece of which those of that shape are copies.
+    Ref<TetriminoBase> FindOriginal(PieceData::TetriminoType type) const;
     void DestoryTetrimino(TetriminoBase* tetrimino);
 
     /// Fills the bag, unless it has been filled before.
@@ -48,6 +50,8 @@ protected:
 
 private:
     RandomLocalProvider& Provider() const;
+    /// The first line of that shape, or -1.
+    int FindLine(PieceData::TetriminoType type) const;
 
     bool _inverse = false;
     Ref<SceneObject> _package;
