@@ -22,7 +22,7 @@ local function fireworks()
     rockets[i] = Object "Firework" {
       position = { rocket[1], rocket[2] },
       bursts.sparks { loop = true, duration = 2.8, delay = delay, colors = colors, sortingOrder = -300, burst = 70,
-                      speed = { 240, 560 }, drag = 3, gravity = { 0, -150 }, lifetime = { 1.1, 1.7 } },
+                      blend = "Alpha", speed = { 240, 560 }, drag = 3, gravity = { 0, -150 }, lifetime = { 1.1, 1.7 } },
       bursts.flash { loop = true, duration = 2.8, delay = delay, colors = { rocket[3] }, sortingOrder = -300,
                      lifetime = { 0.5, 0.5 }, size = { 380, 380 } },
     }

@@ -173,12 +173,13 @@ TEST_F(FirstScreensTest, EveryScreenAndWindowLeadsBack) {
     EXPECT_EQ(At<Text>("#Version")->Value, "1.100");
     for (const auto& [button, scene] : {std::pair{"MissionsButton", "MissionList"},
                                         {"OptionsButton", "StandAloneTitle"},
-                                        {"HowToPlayButton", "StandAloneTitle"}}) {
+                                        {"HowToPlayButton", "StandAloneTitle"},
+                                        {"StagesButton", "Title"}}) {
         SCOPED_TRACE(button);
         Press(button);
         Arrive(scene);
         EXPECT_FALSE(CanPress(button));
-        EXPECT_TRUE(CanPress("BannerButton"));
+        EXPECT_EQ(CanPress("BannerButton"), Game->Scene() != "Title");
         Press("CloseButton");
         Arrive("StandAloneTitle");
         EXPECT_TRUE(CanPress("StartButton"));

@@ -43,7 +43,7 @@ local function heavens()
     prop("Backdrop/aurora", 0, ui.height + 470, { alpha = 0.7, order = -900 }) { scenery.sway("position.x", 40, 12) },
     prop("Backdrop/moon", 260, ui.height + 400, { scale = 0.9, order = -900 }),
     sky.cloud { kind = 3, x = -260, y = 520, speed = 7, alpha = 0.8, order = -800 },
-    sky.cloud { kind = 2, x = 200, y = 700, speed = 10, alpha = 0.9, order = -800 },
+    sky.cloud { kind = 2, x = 200, y = 740, speed = 10, alpha = 0.9, order = -800 },
     sky.cloud { kind = 1, x = -240, y = 760, speed = 14, alpha = 0.9, order = -800 },
     sky.cloud { kind = 2, x = -200, y = 1130, speed = 9, alpha = 0.35, order = -800 },
     sky.cloud { kind = 1, x = 220, y = 1330, speed = 6, alpha = 0.22, order = -800 },

@@ -97,7 +97,7 @@ function map.slide()
   return {
     sound.player "Transition",
     anim.animator {
-      anim.state "Still" { length = 0.1 },
+      anim.state "Still" { length = 0.01 },
       state("ToSky", "CloudAnimationTrigger", 0, -ui.height),
       state("ToGround", "GroundAnimationTrigger", -ui.height, 0),
     },
@@ -108,7 +108,8 @@ end
 function map.signpost(o)
   return ui.button {
     name = o.name, label = o.label, icon = o.icon, color = o.color, x = o.x, y = o.y, width = o.width, height = 92,
-    size = 32, AreaMapSwitchUI {}, onClick = Call(".", "ShowGround", o.ground), scenery.sway("position.y", 4, 1.6),
+    size = 32, AreaMapSwitchUI {}, onClick = Call(".", "ShowGround", o.ground),
+    anim.loop { anim.sway("Face/Icon", "position.y", 5, 1.1) },
   }
 end
 

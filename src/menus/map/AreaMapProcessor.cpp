@@ -154,8 +154,10 @@ void AreaMapProcessor::CreateButton(Button& button, const AreaMapDesigner& desig
     if (rank == AreaMapDesigner::CAN_NOT_CHOOSE) return;
 
     const std::string command = fmt::format("LoadStage,s@{},s@{}", stage.StageID, stage.SceneName);
-    button.OnClick.AddListener(
-        this, [command] { Main::Instance()->CurrentMenuScene()->RunCommand(command); });
+    button.OnClick.AddListener(this, [this, command] {
+        // A finger that has dragged the map may still lift on the button that it landed on.
+        if (!IsViewMoving()) Main::Instance()->CurrentMenuScene()->RunCommand(command);
+    });
 }
 
 AreaMapChangeStageData AreaMapProcessor::GetAreaMapChangeStageData(std::string_view kindPrefix,
@@ -191,9 +193,12 @@ void AreaMapProcessor::ProcessUpdate() {
     }
 }
 
+bool AreaMapProcessor::IsViewMoving() const {
+    return _changeLocationAnimator && _changeLocationAnimator->CurrentState().NormalizedTime < 1;
+}
+
 void AreaMapProcessor::ChangeLocation(bool toGround) {
-    if (!_changeLocationAnimator || IsGround() == toGround) return;
-    if (_changeLocationAnimator->CurrentState().NormalizedTime < 1) return;
+    if (!_changeLocationAnimator || IsViewMoving() || IsGround() == toGround) return;
     SetIsGround(toGround);
     _changeLocationAnimator->SetTrigger(toGround ? GROUND_ANIMATION_TRIGGER
                                                  : CLOUD_ANIMATION_TRIGGER);

@@ -63,6 +63,7 @@ private:
     void CreateRoad(SceneObject& map, const AreaMapDesigner& designer, bool isGround);
     void CreateButton(Button& button, const AreaMapDesigner& designer,
                       const AreaMapChangeStageData& stage);
+    bool IsViewMoving() const;
     void ChangeLocation(bool toGround);
 
     Ref<Animator> _changeLocationAnimator;
