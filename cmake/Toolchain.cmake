@@ -17,12 +17,18 @@ if(KOVRA_SANITIZE)
                       -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${KOVRA_SANITIZE})
 endif()
+if(KOVRA_SANITIZE STREQUAL "thread")
+  # Asio uses a memory fence, which g++ warns that ThreadSanitizer can't follow.
+  add_compile_options(-Wno-tsan)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-  # Relative paths let several checkouts share one cache.
+  # Relative paths let several checkouts share one cache; the inode cache saves hashing the
+  # precompiled header for every file.
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
-      CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+      CCACHE_DEPEND=1 CCACHE_INODECACHE=1
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
       ${CCACHE})
 endif()
 

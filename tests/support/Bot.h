@@ -24,7 +24,10 @@ struct BotPace {
 class Bot {
 public:
     explicit Bot(Driver& driver, BotPace pace = BotPace::Expert())
-        : _driver(driver), _hand(driver), _pace(pace), _planner(pace.LooksAhead, pace.Carelessness) {}
+        : _driver(driver),
+          _hand(driver),
+          _pace(pace),
+          _planner(pace.LooksAhead, pace.Carelessness) {}
 
     /// Plays until the game has finished, which gives true, or until a move ends after that many
     /// frames. It waits for a game that has not started yet.

@@ -27,13 +27,16 @@ class Sketch {
 public:
     explicit Sketch(const GameView& view) : _width(view.Width), _height(view.Height) {
         for (const TileStateFlag state : view.Cells) {
-            const auto has = [&](TileStateFlag flag) { return (state & flag) != TileStateFlag::None; };
-            _cells.push_back({.IsMine = has(TileStateFlag::Player),
-                              .IsTheirs = has(TileStateFlag::Enemy),
-                              .IsInSquare = has(TileStateFlag::Player) && has(TileStateFlag::InSquare),
-                              .IsHole = has(TileStateFlag::HoleLevel1 | TileStateFlag::HoleLevel2),
-                              .IsBlock = has(TileStateFlag::HoleLevel3),
-                              .IsShut = has(TileStateFlag::HoleLevel3 | TileStateFlag::Empty)});
+            const auto has = [&](TileStateFlag flag) {
+                return (state & flag) != TileStateFlag::None;
+            };
+            _cells.push_back(
+                {.IsMine = has(TileStateFlag::Player),
+                 .IsTheirs = has(TileStateFlag::Enemy),
+                 .IsInSquare = has(TileStateFlag::Player) && has(TileStateFlag::InSquare),
+                 .IsHole = has(TileStateFlag::HoleLevel1 | TileStateFlag::HoleLevel2),
+                 .IsBlock = has(TileStateFlag::HoleLevel3),
+                 .IsShut = has(TileStateFlag::HoleLevel3 | TileStateFlag::Empty)});
         }
         for (const GameView::Enemy& enemy : view.Enemies) {
             if (enemy.Cell < 0) continue;
@@ -50,7 +53,8 @@ public:
         for (int turns = 0; turns < std::max(static_cast<int>(piece.Rotate()), 1); ++turns) {
             for (int index = 0; index < _width * _height; ++index) {
                 cells.clear();
-                for (const Point2D offset : piece.PiecesRef()) cells.push_back(PointOf(index) + offset);
+                for (const Point2D offset : piece.PiecesRef())
+                    cells.push_back(PointOf(index) + offset);
                 if (std::ranges::all_of(cells, [&](Point2D cell) { return Contains(cell); })) {
                     visit(turns, PointOf(index), cells);
                 }
@@ -64,7 +68,8 @@ public:
         bool touches = !_hasTiles;
         for (const Point2D point : cells) {
             if (!At(point).IsFree()) return false;
-            touches = touches || CountAround(point, Sides, hasTile) + CountAround(point, Corners, hasTile) > 0;
+            touches = touches ||
+                      CountAround(point, Sides, hasTile) + CountAround(point, Corners, hasTile) > 0;
         }
         return touches;
     }
@@ -94,7 +99,8 @@ public:
         for (const Point2D point : cells) {
             const Cell& cell = At(point);
             const bool isClutter = cell.IsTheirs || (cell.IsMine && !cell.IsInSquare);
-            worth += HoleWorth * (cell.IsHole || cell.IsBlock) + 4 * EnemyWorth * cell.HasEnemy + isClutter;
+            worth += HoleWorth * (cell.IsHole || cell.IsBlock) + 4 * EnemyWorth * cell.HasEnemy +
+                     isClutter;
         }
         return worth;
     }
@@ -138,13 +144,15 @@ private:
             for (const Point2D corner : Corners) {
                 if (CountAround(point, Block(corner), &Cell::IsMine) < 4) continue;
                 for (const Point2D offset : Block(corner)) {
-                    const bool isNew = !At(point + offset).IsInSquare && std::ranges::count(closed, point + offset) == 0;
+                    const bool isNew = !At(point + offset).IsInSquare &&
+                                       std::ranges::count(closed, point + offset) == 0;
                     if (isNew) closed.push_back(point + offset);
                 }
             }
         }
-        const bool grows = std::ranges::any_of(
-            closed, [&](Point2D point) { return CountAround(point, Sides, &Cell::IsInSquare) > 0; });
+        const bool grows = std::ranges::any_of(closed, [&](Point2D point) {
+            return CountAround(point, Sides, &Cell::IsInSquare) > 0;
+        });
         float worth = grows ? GrowWorth : 0;
         for (const Point2D point : closed) {
             Edit(point).IsInSquare = true;
@@ -160,7 +168,8 @@ private:
         float worth = 0;
         for (const Point2D point : cells) {
             for (const Point2D side : Sides) {
-                const bool isCutOff = At(point + side).IsFree() && CountAround(point + side, Sides, &Cell::IsFree) == 0;
+                const bool isCutOff = At(point + side).IsFree() &&
+                                      CountAround(point + side, Sides, &Cell::IsFree) == 0;
                 if (isCutOff) worth -= CutOffCellCost * (At(point + side).IsHole ? 4 : 1);
             }
             if (At(point).IsInSquare) continue;
@@ -182,7 +191,8 @@ private:
             if (!(cell.IsHole && !cell.IsInSquare) && !cell.IsBlock && !cell.HasEnemy) continue;
             for (const Point2D point : cells) {
                 const Point2D way = PointOf(index) - point;
-                nearest = std::min(nearest.value_or(_width + _height), std::abs(way.X) + std::abs(way.Y));
+                nearest =
+                    std::min(nearest.value_or(_width + _height), std::abs(way.X) + std::abs(way.Y));
             }
         }
         return nearest.value_or(0);
@@ -242,17 +252,20 @@ std::optional<BotMove> BotPlanner::Choose(const GameView& view) {
 
     // The special piece ends a combo, so it waits for the gap between two.
     const std::optional<BotMove> special = BestSpecialMove(board, side);
-    if (outcomes.empty() || (special && side.Combo == 0 && special->Value >= HoleWorth)) return special;
+    if (outcomes.empty() || (special && side.Combo == 0 && special->Value >= HoleWorth))
+        return special;
 
     for (Outcome& outcome : outcomes) {
         outcome.Move.Value += _carelessness * static_cast<float>(_random() % 1000) / 1000;
     }
     if (_looksAhead) {
         std::ranges::stable_sort(outcomes, std::greater{}, ValueOf);
-        outcomes.erase(outcomes.begin() + std::min(outcomes.size(), MovesLookedInto), outcomes.end());
+        outcomes.erase(outcomes.begin() + std::min(outcomes.size(), MovesLookedInto),
+                       outcomes.end());
         for (Outcome& outcome : outcomes) {
             const std::vector<Outcome> next = ListOutcomes(outcome.After, side, outcome.Move.Slot);
-            if (!next.empty()) outcome.Move.Value += NextMoveShare * ValueOf(std::ranges::max(next, {}, ValueOf));
+            if (!next.empty())
+                outcome.Move.Value += NextMoveShare * ValueOf(std::ranges::max(next, {}, ValueOf));
         }
     }
     return std::ranges::max_element(outcomes, {}, ValueOf)->Move;

@@ -21,7 +21,8 @@ class BotPlanner {
 public:
     /// With `looksAhead` it also weighs the best move after this one. `carelessness` blurs its
     /// judgement by up to that much; a cell in a square is worth 1.
-    BotPlanner(bool looksAhead, float carelessness) : _looksAhead(looksAhead), _carelessness(carelessness) {}
+    BotPlanner(bool looksAhead, float carelessness)
+        : _looksAhead(looksAhead), _carelessness(carelessness) {}
 
     /// Nothing when no piece fits.
     std::optional<BotMove> Choose(const GameView& view);

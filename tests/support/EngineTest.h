@@ -15,7 +15,8 @@ protected:
     /// The errors logged since the last call.
     std::vector<std::string> TakeErrors() {
         std::vector<std::string> errors = Logged.Errors();
-        errors.erase(errors.begin(), errors.begin() + std::exchange(_takenCount, std::ssize(errors)));
+        errors.erase(errors.begin(),
+                     errors.begin() + std::exchange(_takenCount, std::ssize(errors)));
         return errors;
     }
 

@@ -149,8 +149,11 @@ constexpr ValueKind KindOf() {
 
 template <class T>
 constexpr ValueType Assignable(ValueKind kind) {
-    return {.Kind = kind, .Assign = [](void* to, void* from) { At<T>(to) = At<T>(from); },
- .Clone = [](void* self) -> std::shared_ptr<void> { return std::make_shared<T>(At<T>(self)); }};
+    return {.Kind = kind,
+            .Assign = [](void* to, void* from) { At<T>(to) = At<T>(from); },
+            .Clone = [](void* self) -> std::shared_ptr<void> {
+                return std::make_shared<T>(At<T>(self));
+            }};
 }
 
 template <class T>
@@ -159,7 +162,8 @@ struct ValueTraits {
         if constexpr (KindOf<T>() != ValueKind::Record) {
             return Assignable<T>(KindOf<T>());
         } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
-            ValueType type = Assignable<T>(std::is_unsigned_v<T> ? ValueKind::Unsigned : ValueKind::Signed);
+            ValueType type =
+                Assignable<T>(std::is_unsigned_v<T> ? ValueKind::Unsigned : ValueKind::Signed);
             type.Size = sizeof(T);
             if constexpr (std::is_enum_v<T>) {
                 if (std::is_unsigned_v<std::underlying_type_t<T>>) type.Kind = ValueKind::Unsigned;

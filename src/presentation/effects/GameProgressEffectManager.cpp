@@ -29,7 +29,8 @@ void GameProgressEffectManager::ProgressEffect::Describe(Fields& fields) {
     for (const auto& [name, effect] : Announcements) fields(name, this->*effect);
 }
 
-Ref<AnimatorEffectController> GameProgressEffectManager::ProgressEffect::GetEffectFromProgressEffectType(
+Ref<AnimatorEffectController>
+GameProgressEffectManager::ProgressEffect::GetEffectFromProgressEffectType(
     ProgressEffectType type) const {
     const auto index = static_cast<size_t>(type);
     return index < std::size(Announcements) ? this->*Announcements[index].second : nullptr;

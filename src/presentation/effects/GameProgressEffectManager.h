@@ -34,7 +34,8 @@ public:
         Ref<AnimatorEffectController> ContinueEffect;
 
         void Describe(Fields& fields);
-        Ref<AnimatorEffectController> GetEffectFromProgressEffectType(ProgressEffectType type) const;
+        Ref<AnimatorEffectController> GetEffectFromProgressEffectType(
+            ProgressEffectType type) const;
     };
 
     void Describe(Fields& fields) override;

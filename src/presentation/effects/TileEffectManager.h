@@ -21,7 +21,8 @@ public:
 
     /// Plays a free copy under `parent`, at that local scale, rotation (in degrees) and position.
     /// False when none is free.
-    bool PlayEffect(EffectType effectType, SceneObject& parent, Vector3 scale, Vector3 rotate, Vector3 trans);
+    bool PlayEffect(EffectType effectType, SceneObject& parent, Vector3 scale, Vector3 rotate,
+                    Vector3 trans);
 
 protected:
     void Start() override;
