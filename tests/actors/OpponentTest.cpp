@@ -50,6 +50,8 @@ protected:
 
 TEST_F(OpponentTest, CarriesOutEachMoveWithoutThinkingTwice) {
     for (int move = 0; move < 8; ++move) {
+        // A combo that ran out meanwhile could take away the tiles that the move builds on.
+        Opponent().Status().ComboTime = 100;
         WaitForPickUp();
         Opponent().CanReThinking = true;
         EXPECT_FALSE(game.StepUntil([] { return Opponent().IsReThinking; }, 20));
