@@ -28,6 +28,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::MatchesRegex;
 
 /// The game from its first scene, on a clock that moves only when told, with one data folder
@@ -258,14 +259,14 @@ TEST_F(MissionListTest, SharesAnIllustrationUnderItsBareName) {
     OpenFirstIllustration();
     Press("ShareButton");
     EXPECT_EQ(Png::Decode(Files::Read(Data.Path() / "first_flight.png")).Width, 600);
-    EXPECT_EQ(System().ClipboardText, Settings::Text("MissionShareText"));
+    EXPECT_THAT(System().ClipboardText, EndsWith(Settings::Text("SiteURL")));
 }
 
 TEST_F(MissionListTest, SharesTheTextAloneWhenThePictureCannotBeWritten) {
     std::filesystem::create_directories(Data.Path() / "first_flight.png" / "in the way");
     OpenFirstIllustration();
     Press("ShareButton");
-    EXPECT_EQ(System().ClipboardText, Settings::Text("MissionShareText"));
+    EXPECT_THAT(System().ClipboardText, EndsWith(Settings::Text("SiteURL")));
 }
 
 class OptionWindowTest : public FirstScreensTest {

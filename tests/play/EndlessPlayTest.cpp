@@ -152,6 +152,16 @@ TEST_F(EndlessPlayTest, AContinueAfterAStalemateGivesAnEmptyBoard) {
     EXPECT_EQ(View().Count(TileStateFlag::Player), 0);
 }
 
+TEST_F(EndlessPlayTest, AContinueWithLessOzoneThanTheLowestLineGivesAnEmptyBoard) {
+    StartEndless();
+    for (int cell = 0; cell < 85; ++cell)
+        Endless().FieldDataController.GetTile(cell)->SetStateFlag(TileStateFlag::HoleLevel1);
+    Game->PressWhenReady("ContinueButton");
+    ASSERT_TRUE(Game->StepUntil([] { return !View().IsFinished; }));
+    Game->Step(60);
+    EXPECT_FALSE(View().IsFinished);
+}
+
 TEST_F(EndlessPlayTest, AGameAddsToTheSumsKeepsTheBestsAndIsSavedWhenItsResultIsClosed) {
     StartEndless({0});
     EndlessModePlayData& saved = Statistics();

@@ -1,4 +1,6 @@
 #include "engine/backend/null/NullPlatform.h"
+#include "engine/services/Files.h"
+#include "engine/services/Png.h"
 #include "foundation/application/LocalizeManager.h"
 #include "play/EndlessTest.h"
 
@@ -105,6 +107,14 @@ TEST_F(EndlessResultTest, SharingOffersTheTextAndThePicture) {
     EXPECT_EQ(std::ranges::count(Clipboard(), '\n'), 4);
     EXPECT_TRUE(World::FindObject("WithPicture"));
     EXPECT_EQ(TextOf("SavedAt"), (Data.Path() / "result_capture.png").string());
+}
+
+TEST_F(EndlessResultTest, ThePictureLeavesOutTheBarsOfAWideWindow) {
+    Game.emplace(DriverOptions{
+        .Scene = "EndlessPlay", .DataFolder = Data.Path(), .Launch = {.ScreenWidth = 2000}});
+    Hand(*Game).WaitForStart();
+    Lose();
+    EXPECT_EQ(Png::Decode(Files::Read(Data.Path() / "result_capture.png")).Width, 756);
 }
 
 TEST_F(EndlessResultTest, APictureThatCantBeWrittenCostsNeitherTheResultNorTheSave) {

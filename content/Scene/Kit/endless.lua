@@ -216,7 +216,9 @@ function endless.result()
       _resultUIController = "#Counters", _screenCapture = ".", _missionSuccessUIController = ".", _screenImage = "#Snapshot",
       _defaultUIPanel = "ResultPanel", _darkBackGound = "Dimmer", _secondUIPanel = "SharePanel", _closeButton = "#ResultButtons",
     },
-    ScreenCapture {},
+    -- The picture is 9:16, like its print, in a window of any shape.
+    ScreenCapture { _captureRect = "Viewfinder" },
+    ui.rect { name = "Viewfinder", width = ui.width, height = ui.height },
     MissionSuccessUIController { _missionSuccessUI = "MissionBanner" },
     counters(), ui.dimmer { active = false, alpha = 0.94 }, keepsake(), banner(),
   })

@@ -35,14 +35,4 @@ float MissionCard::Progress() const {
     return std::isnan(progress) ? 0 : Clamp01(progress);  // a goal of 0 gives no number
 }
 
-const UnlockIllustParam* MissionCard::FindIllustration() const {
-    const Main& main = *Main::Instance();
-    for (const UnlockFeatureParamItem& unlock : main.UnlockFeatureDataManager->GetItems()) {
-        if (unlock.Params.MissionID == DataItem.ID) {
-            return main.UnloclIllustDataManager->GetParam(unlock.Params.IllustrationID);
-        }
-    }
-    return nullptr;
-}
-
 }  // namespace Kovra

@@ -25,8 +25,6 @@ protected:
     std::unique_ptr<IMission> CreateMission() const;
     /// From 0 to 1.
     float Progress() const;
-    /// The picture that the mission unlocks; null when there is none.
-    const UnlockIllustParam* FindIllustration() const;
 
 private:
     Ref<Text> _titleText;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "menus/missionlist/MissionCard.h"
+#include "menus/missions/MissionIllustration.h"
 
 namespace Kovra {
 
@@ -10,7 +11,7 @@ public:
     void Describe(Fields& fields) override;
 
     void Initialize(const MissionDataItem& item, Ref<Canvas> popupCanvas);
-    bool IsShowBonusButton() const { return FindIllustration() != nullptr; }
+    bool IsShowBonusButton() const { return FindMissionIllustration(DataItem.ID) != nullptr; }
     void OpenMissionDetielPopUp();
     void OpenMissionBonusPopUp();
 

@@ -3,13 +3,14 @@
 #include "engine/render/assets/Sprite.h"
 #include "engine/render/assets/Texture.h"
 #include "engine/services/Files.h"
-#include "engine/services/Settings.h"
 #include "engine/services/share/ShareSheet.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "foundation/application/Main.h"
 #include "foundation/storage/LocalStorage.h"
 #include "menus/missions/IMission.h"
+#include "menus/missions/MissionIllustration.h"
+#include "menus/social/ShareText.h"
 
 namespace Kovra {
 namespace {
@@ -54,15 +55,15 @@ void MissionBonusUI::Describe(Fields& fields) {
 void MissionBonusUI::Initialize(const MissionDataItem& item) {
     Present(item);
     Log::Info("MissionBonusID {0} / {1} ", Word(item.ID), Word(item.Params.Title));
-    if (const UnlockIllustParam* illustration = FindIllustration()) {
+    if (const UnlockIllustParam* illustration = FindMissionIllustration(DataItem.ID)) {
         _bonusImage->Sprite = Resources::Load<Sprite>(illustration->IllustrationPath);
     }
 }
 
 void MissionBonusUI::Share() {
-    const UnlockIllustParam* illustration = FindIllustration();
+    const UnlockIllustParam* illustration = FindMissionIllustration(DataItem.ID);
     if (!illustration) return;
-    ShareSheet::Get().Open(Settings::Text("MissionShareText"), "",
+    ShareSheet::Get().Open(ShareText("MissionShareText"), "",
                            WriteIllustration(illustration->IllustrationPath));
 }
 

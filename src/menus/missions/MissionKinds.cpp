@@ -1,8 +1,6 @@
 #include "menus/missions/MissionKinds.h"
 
-#include <chrono>
-
-#include <fmt/core.h>
+#include "presentation/numbers/Digits.h"
 
 namespace Kovra {
 
@@ -27,11 +25,7 @@ bool TimeGoalMission::IsSuccess(const UserData& userData) const {
 }
 
 std::string TimeGoalMission::Format(int seconds) const {
-    const std::chrono::hh_mm_ss span{std::chrono::seconds(seconds)};
-    const auto [days, hours] = std::div(span.hours().count(), 24L);
-    return fmt::format("{}{}{:02}:{:02}:{:02}", span.is_negative() ? "-" : "",
-                       days > 0 ? fmt::format("{}.", days) : "", hours, span.minutes().count(),
-                       span.seconds().count());
+    return Digits::ClockText(seconds);
 }
 
 int PerfectSquareMission::Statistic(const UserData& userData) const {

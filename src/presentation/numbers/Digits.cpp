@@ -45,10 +45,11 @@ std::string Grouped(std::string figures, int interval) {
 }
 
 std::string ClockText(int seconds) {
-    const int minutes = seconds / 60, hours = minutes / 60, days = hours / 24;
-    const std::string clock =
-        fmt::format("{:02}:{:02}:{:02}", hours % 24, minutes % 60, seconds % 60);
-    return days > 0 ? fmt::format("{}.{}", days, clock) : clock;
+    const auto span = std::abs(static_cast<long long>(seconds));
+    const auto minutes = span / 60, hours = minutes / 60, days = hours / 24;
+    return fmt::format("{}{}{:02}:{:02}:{:02}", seconds < 0 ? "-" : "",
+                       days > 0 ? fmt::format("{}.", days) : "", hours % 24, minutes % 60,
+                       span % 60);
 }
 
 }  // namespace Kovra::Digits

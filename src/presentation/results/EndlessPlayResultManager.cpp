@@ -1,13 +1,12 @@
 #include "presentation/results/EndlessPlayResultManager.h"
 
 #include "engine/core/Fields.h"
-#include "engine/services/Settings.h"
 #include "engine/services/share/ShareSheet.h"
 #include "engine/ui/graphics/Image.h"
-#include "foundation/application/Version.h"
 #include "foundation/screen/ScreenCapture.h"
 #include "foundation/storage/LocalStorage.h"
 #include "menus/social/ReviewRequest.h"
+#include "menus/social/ShareText.h"
 #include "presentation/results/ResultUIController.h"
 
 namespace Kovra {
@@ -19,13 +18,6 @@ constexpr float BeforeCapture = 0.1f;
 constexpr float BeforeCounters = 0.3f;
 constexpr float AfterCounters = 1;
 constexpr float BeforeSecondPanel = 0.2f;
-
-void Replace(std::string& text, std::string_view placeholder, std::string_view value) {
-    for (auto at = text.find(placeholder); at != text.npos;
-         at = text.find(placeholder, at + value.size())) {
-        text.replace(at, placeholder.size(), value);
-    }
-}
 
 }  // namespace
 
@@ -109,12 +101,9 @@ Routine EndlessPlayResultManager::Close(bool guiClose) {
 
 void EndlessPlayResultManager::OnContribute() {
     if (!_resultData) return;
-    std::string text = Settings::Text(CONTRIBUTE_TEXT);
-    Replace(text, "@VERSION@", "ver." + Version::ClientVersionString());
-    Replace(text, "@URL@", Settings::Text("SiteURL"));
     const auto picture =
         _hasPicture ? LocalStorage::GetFilePath(CAPTURE_IAMGE_NAME) : std::filesystem::path();
-    ShareSheet::Get().Open(text, CONTRIBUTE_URL_TEXT, picture);
+    ShareSheet::Get().Open(ShareText(CONTRIBUTE_TEXT), CONTRIBUTE_URL_TEXT, picture);
 }
 
 }  // namespace Kovra

@@ -18,7 +18,7 @@ class EndlessPlayResultManager : public Component {
 public:
     static constexpr const char* CAPTURE_IAMGE_NAME = "result_capture.png";
     static constexpr const char* CONTRIBUTE_URL_TEXT = "";
-    /// The setting with the share text, in which "@VERSION@" and "@URL@" are replaced.
+    /// The setting that holds the share text.
     static constexpr const char* CONTRIBUTE_TEXT = "ResultShareText";
 
     Ref<Kovra::MissionSuccessUIController> MissionSuccessUIController;

@@ -11,6 +11,7 @@
 #include "foundation/application/Main.h"
 #include "menus/missions/IMission.h"
 #include "menus/missions/MissionDataManager.h"
+#include "menus/missions/MissionIllustration.h"
 
 namespace Kovra {
 
@@ -20,14 +21,8 @@ constexpr float PauseBetweenBanners = 0.1f;
 
 /// Null for a mission that unlocks none.
 std::shared_ptr<Sprite> IllustrationOf(const std::string& missionID) {
-    const Main& main = *Main::Instance();
-    for (const UnlockFeatureParamItem& reward : main.UnlockFeatureDataManager->GetItems()) {
-        if (reward.Params.MissionID != missionID) continue;
-        const UnlockIllustParam* picture =
-            main.UnloclIllustDataManager->GetParam(reward.Params.IllustrationID);
-        return picture ? Resources::TryLoad<Sprite>(picture->IllustrationPath) : nullptr;
-    }
-    return nullptr;
+    const UnlockIllustParam* picture = FindMissionIllustration(missionID);
+    return picture ? Resources::TryLoad<Sprite>(picture->IllustrationPath) : nullptr;
 }
 
 }  // namespace
