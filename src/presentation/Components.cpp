@@ -157,7 +157,6 @@ void RegisterPresentationComponents(ComponentTypes& types) {
     types.Add<ReelSymbolUI>();
     types.Add<RelativeScoreGaugeUI>();
     types.Add<RenderTargetCamera>();
-    types.Add<RenderTargetImage>();
     types.Add<RenderTargetImageUI>();
     types.Add<RepetitionRateGaugeUI>();
     types.Add<ResultPointMeterUI>();

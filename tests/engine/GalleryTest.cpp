@@ -51,7 +51,7 @@ TEST_F(GalleryTest, AWindowTakesAllTouchesUntilItCloses) {
 
     Game.PressWhenReady("CloseButton");
     EXPECT_EQ(Reachable(), before);
-    EXPECT_THAT(sounds, ElementsAre("Sound/trial/SE/Button", "Sound/trial/SE/Back"));
+    EXPECT_THAT(sounds, ElementsAre("Sound/trial/SE/Button", "Sound/trial/SE/WindowClose"));
 }
 
 TEST_F(GalleryTest, TogglesPassTheirValueOnAndAGroupKeepsOneOn) {

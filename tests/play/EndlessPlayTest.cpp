@@ -4,6 +4,7 @@
 #include "menus/missions/IMission.h"
 #include "menus/missions/MissionDataManager.h"
 #include "play/EndlessTest.h"
+#include "presentation/Heard.h"
 
 namespace Kovra {
 namespace {
@@ -106,12 +107,14 @@ TEST_F(EndlessPlayTest, LevelsFollowTheClockOneAFrameAndWakeMoreGimmicks) {
     EXPECT_GT(earlyHoles, 0);
     EXPECT_EQ(Endless().StageLevel, 1);
     EXPECT_NEAR(Line(), 20 + first.AscentOzonGauge * static_cast<float>(seconds), 1);
+    EXPECT_TRUE(Heard::Take("LevelUp").empty());
 
     Endless().Timer.Update(9999);
     Game->Step();
     EXPECT_EQ(Endless().StageLevel, 2);
     Game->Step(60);
     EXPECT_EQ(Endless().StageLevel, levels.MaxLevel());
+    EXPECT_FALSE(Heard::Take("LevelUp").empty());
     EXPECT_GE(levels.MaxLevel(), 10);
     EXPECT_GT(holesIn(seconds / 2), 2 * earlyHoles);
 }

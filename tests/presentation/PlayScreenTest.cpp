@@ -1,15 +1,18 @@
 #include "actors/emotion/EmotionActor.h"
 #include "actors/enemies/Zevir.h"
 #include "board/game/SinglePlayGameData.h"
+#include "board/input/TouchGamePadUI.h"
 #include "engine/render/assets/Mesh.h"
 #include "engine/render/renderers/LineRenderer.h"
 #include "engine/render/renderers/MeshRenderer.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 #include "foundation/application/Main.h"
 #include "foundation/records/GameOptionData.h"
 #include "presentation/WidgetTest.h"
 #include "presentation/combos/ComboPopups.h"
 #include "presentation/combos/MovingScoreManager.h"
 #include "presentation/gauges/ClearHoleGaugeUI.h"
+#include "presentation/shutters/StatusShutters.h"
 
 namespace Kovra {
 namespace {
@@ -161,7 +164,10 @@ TEST_F(PlayScreenTest, TheGaugeAndTheCountersFollowTheBoardToItsClear) {
 
     Put(Shape::O, {0, 0});
     EndCombo();
-    Game->Step(30);
+    Game->Step(2);
+    EXPECT_THAT(gauge.Current, testing::AllOf(testing::Gt(20), testing::Lt(24))) << "it glides";
+    Game->Step(28);
+    EXPECT_EQ(gauge.Current, 24);
     EXPECT_EQ(TextOf("#Ozone/Bar/Front/Tip/Count"), "24");
     EXPECT_EQ(Widget("#Ozone/Bar/Front/Tip").ChildCount(), 2)
         << "the count, and only the effect of a gain";
@@ -206,6 +212,46 @@ TEST_F(PlayScreenTest, TheTimeCardWarnsOnlyWhileTimeIsShort) {
     }
     Game->Step(190);
     EXPECT_FALSE(IsShown("#Hurry"));
+}
+
+TEST_F(PlayScreenTest, ShuttersShowTheCoolTimeAndTheWayToTheNextSpecialPiece) {
+    Start(PlainStage());
+    const Image& blind = *World::FindFirst<TetriminoWaitTimeShutterUI>()->Image();
+    const auto gauge = World::FindFirst<SpecialTetriminoExpShutterUI>();
+    Clock().Stop(GameTimer::TimerStopType::Direction);
+    Game->Step();
+
+    Status().SetMaxWaitTime(4);
+    Status().SetWaitTime(1);
+    Status().SetSpAttackExp(2.25f);
+    Game->Step();
+    EXPECT_TRUE(blind.IsEnabled());
+    EXPECT_FLOAT_EQ(blind.FillAmount, 0.25f);
+    EXPECT_TRUE(gauge->IsOpen());
+    EXPECT_FLOAT_EQ(gauge->Image()->FillAmount, 0.25f);
+
+    Status().SetMaxWaitTime(0);
+    Status().SetWaitTime(0);
+    Game->Step();
+    EXPECT_FALSE(blind.IsEnabled());
+    EXPECT_EQ(blind.FillAmount, 0);
+}
+
+TEST_F(PlayScreenTest, NeitherThePadsRingNorASparkHangsUnderTheClosingAnnouncement) {
+    Start(PlainStage());
+    Put(Shape::O, {0, 0});
+    Status().ComboTime = 99;
+    Deal(Shape::T);
+    Finger->Carry(First, {5, 5});
+    EndCombo();
+    const auto ring = World::FindFirst<TouchGamePadUI>()->Sprite();
+    const SceneObject& spark = *World::FindObject("GaugeSparks")->Child(0);
+    ASSERT_TRUE(ring->IsEnabled() && spark.IsActiveSelf());
+
+    Processor().SetGameOver();
+    Game->Step(90);
+    EXPECT_FALSE(ring->IsEnabled());
+    EXPECT_FALSE(spark.IsActiveSelf());
 }
 
 TEST_F(PlayScreenTest, PausingTakesThePieceBackAndClosingResumesWithTheNewOptions) {

@@ -71,8 +71,9 @@ local function statesOf(side)
     },
     anim.state("Put" .. side.name) {
       next = stay, transitions = whenOwned(side),
-      body(side.tile), flash(side, { { 0, 0.95 }, { 0.26, 0 } }),
-      anim.keys("Body", "scale", { { 0, 1.22 }, { 0.07, { 1.04, 0.86 }, "In" }, { 0.3, 1, "Back" } }),
+      -- It never outgrows its cell, or the tiles of a piece would flash as one patch.
+      body(side.tile), flash(side, { { 0, 0.55 }, { 0.26, 0 } }),
+      anim.keys("Body", "scale", { { 0, 1 }, { 0.07, { 0.94, 0.8 }, "Out" }, { 0.3, 1, "Back" } }),
       ring(side.color, 0.06, 0.3, 1.4),
     },
     attack("PutSp", 1.7),
@@ -80,7 +81,7 @@ local function statesOf(side)
     anim.state("Take" .. side.name) {
       next = "None", transitions = whenFree,
       body(side.tile .. "_square"), flash(side, { { 0, 0.2 }, { 0.08, 0.75, "Out" } }),
-      anim.keys("Body", "scale", { { 0, 1 }, { 0.1, 1.14, "Out" }, { 0.32, 0, "In" } }),
+      anim.keys("Body", "scale", { { 0, 1 }, { 0.1, 1.02, "Out" }, { 0.32, 0, "In" } }),
       anim.keys("Body", "rotation.z", { { 0.1, 0 }, { 0.32, 60, "In" } }),
       ring(side.color, 0.1, 0.4, 1.6),
     },

@@ -2,9 +2,11 @@
 local anim = require "Kit.anim"
 local order = require "Kit.order"
 local palette = require "Kit.palette"
+local sound = require "Kit.sound"
 
 return Object "Won" {
   active = false,
+  sound.on_show "ItemGet",
   Object "Ring" {
     SpriteRenderer {
       sprite = "Art/Effect/shock_ring", size = { 1, 1 }, color = palette.gold, blend = "Additive",

@@ -1,7 +1,7 @@
 local bursts = require "Kit.bursts"
 local sound = require "Kit.sound"
 
-return bursts.put("PutSpecial", 16, {
+return bursts.put("PutSpecial", 48, {
   sound.on_show "PutSpecial",
   bursts.flash { sprite = "Art/Effect/flare", color = "#fff3cf", size = { 420, 420 }, lifetime = { 0.4, 0.4 } },
   bursts.ring { color = "#ffd166", size = { 400, 400 }, lifetime = { 0.55, 0.55 } },

@@ -1,7 +1,7 @@
 local bursts = require "Kit.bursts"
 local sound = require "Kit.sound"
 
-return bursts.put("PutStrong", 10, {
+return bursts.put("PutStrong", 48, {
   sound.on_show "PutStrong",
   bursts.flash { color = "#ffd166", size = { 240, 240 } },
   bursts.ring { color = "#ffe9ad", size = { 340, 340 } },

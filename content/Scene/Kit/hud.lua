@@ -79,9 +79,25 @@ function hud.time(o)
   }
 end
 
--- The level of an endless game. Options: x, y.
+-- The level of an endless game. The card lights up with each new one. Options: x, y.
 function hud.level(o)
-  return card("Level", o, "LEVEL", numbers.counter { widget = LevelCounterUI, places = 2, size = 68, y = -14 })
+  local rise = Object "LevelUp" {
+    AnimatorEffectController { _effect = "Light" },
+    Object "Light" {
+      active = false,
+      sound.on_show "LevelUp",
+      ui.picture { name = "Plate", sprite = "rounded", width = 120, height = 112, color = "#6a25c4" },
+      ui.picture { name = "Rim", sprite = "rounded_outline", width = 124, height = 116, color = palette.gold },
+      anim.once {
+        anim.keys("Plate", "Image.alpha", { { 0, 1 }, { 1.2, 0, "In" } }),
+        anim.factor("Plate", "scale", { { 0, 1.2 }, { 0.35, 1, "Back" } }),
+        anim.factor("Rim", "scale", { { 0, 1 }, { 0.7, 1.6, "Out" } }),
+        anim.keys("Rim", "Image.alpha", { { 0.2, 1 }, { 0.7, 0 } }),
+      },
+    },
+  }
+  local number = numbers.counter { widget = LevelCounterUI, fields = { _riseEffect = "../LevelUp" }, places = 2, size = 68, y = -14 }
+  return card("Level", o, "LEVEL", number, rise)
 end
 
 -- The cells that a stage still needs. Options: x, y.
@@ -134,7 +150,7 @@ function hud.ozone(o)
   return controls.rate_gauge {
     name = "Ozone", y = o.y or 442, goal = o.goal, widget = ClearHoleGaugeUI,
     fields = {
-      _countText = "Front/Tip/Count",
+      _countText = "Front/Tip/Count", _glideTime = 0.45,
       _gaugeEffect = {
         effect("OzonCount", "Up", "Front/Tip", "OzoneGain"), effect("OzonCount", "Down", "Front/Tip", "OzoneLoss"),
         effect("GameOverLine", "Up", "Clip/Span/Start", "LineRise"),

@@ -485,7 +485,7 @@ builder("window", "title close onClose dim order sprite",
         children,
         o.close ~= false and ui.iconButton {
           name = "CloseButton", icon = "close", color = "coral", size = 88, anchor = "topRight",
-          x = -38, y = -30, sound = "cancel", onClick = o.onClose or SetActive("../..", false),
+          x = -38, y = -30, sound = "Sound/trial/SE/WindowClose", onClick = o.onClose or SetActive("../..", false),
         },
       },
     }

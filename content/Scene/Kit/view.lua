@@ -95,7 +95,7 @@ function view.display()
     MainImageDisplayCanvas { _displayRectTransfrom = "MainImage", _renderImageSize = image },
     ui.rect { name = "MainImage", width = ui.width, height = ui.height,
       RawImage { raycastTarget = false },
-      RenderTargetImage { _colorTarget = "MainColor" },
+      RenderTargetImageUI { _rawimage = ".", _colorTarget = "MainColor" },
       VirtualTouchAreaUI { _screenTouchArea = ".", _worldSize = image, _cameraType = "UI" },
     },
   }

@@ -12,6 +12,7 @@
 #include "engine/render/renderers/SpriteRenderer.h"
 #include "foundation/application/Main.h"
 #include "foundation/cameras/CameraManager.h"
+#include "foundation/clocks/GameTimer.h"
 
 namespace Kovra {
 
@@ -57,9 +58,12 @@ void TouchGamePadUI::SelfUpdate() {
     pad->IsEnablePadInterface = isInside;
 }
 
-// A put can end the game, and then the pad takes no further step in which to hide its ring.
+// Once the game has ended or stopped, the pad takes no further step in which to hide its ring.
 void TouchGamePadUI::LateUpdate() {
-    if (Pad() && !Controller()->TetriminoHolderController()) Sprite()->SetEnabled(false);
+    if (!Pad()) return;
+    if (!Controller()->TetriminoHolderController() || CurrentGame::Clock()->IsStop()) {
+        Sprite()->SetEnabled(false);
+    }
 }
 
 IActorController* TouchGamePadUI::Controller() const {

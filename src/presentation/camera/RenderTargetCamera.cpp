@@ -2,7 +2,6 @@
 
 #include "engine/core/Fields.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/graphics/RawImage.h"
 #include "foundation/application/Main.h"
 #include "foundation/resources/RenderTexturePool.h"
 
@@ -24,14 +23,6 @@ void RenderTargetCamera::Start() {
     _camera->TargetTexture = ReservePoolTexture(_colorTarget);
     _camera->DepthTarget = std::move(depth);
     _camera->SetEnabled(true);
-}
-
-void RenderTargetImage::Describe(Fields& fields) {
-    fields("_colorTarget", _colorTarget);
-}
-
-void RenderTargetImage::Start() {
-    GetComponent<RawImage>()->Texture = ReservePoolTexture(_colorTarget);
 }
 
 void CameraFollower::Describe(Fields& fields) {

@@ -25,18 +25,6 @@ private:
     AppDefine::RenderTextureType _depthTarget = AppDefine::RenderTextureType::None;
 };
 
-/// Shows a texture of the pool in the `RawImage` on its object.
-class RenderTargetImage : public Component {
-public:
-    void Describe(Fields& fields) override;
-
-protected:
-    void Start() override;
-
-private:
-    AppDefine::RenderTextureType _colorTarget = AppDefine::RenderTextureType::MainColor;
-};
-
 /// Lets the camera on its object shake with another, whose picture it adds to. It must come after
 /// that camera in the scene.
 class CameraFollower : public Component {

@@ -4,6 +4,7 @@
 #include "board/game/CurrentGame.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Template.h"
+#include "engine/core/Time.h"
 #include "engine/ui/graphics/Text.h"
 #include "presentation/effects/AnimatorEffectController.h"
 
@@ -20,6 +21,7 @@ void ClearHoleGaugeUI::Describe(Fields& fields) {
     RateGaugeUI::Describe(fields);
     fields("_gaugeEffect", _gaugeEffect);
     fields("_countText", _countText);
+    fields("_glideTime", _glideTime);
 }
 
 void ClearHoleGaugeUI::Update() {
@@ -27,20 +29,33 @@ void ClearHoleGaugeUI::Update() {
     if (!game) return;
 
     const bool isTracking = currentGameOverOzonCount != -1;
-    const auto follow = [&](TargetParamType type, int& stored, int count) {
-        if (isTracking) SpawnEffect(type, stored, count);
+    const auto follow = [&](TargetParamType type, int& stored, float& shown, int count) {
+        if (isTracking) {
+            SpawnEffect(type, stored, count);
+            Glide(shown, count);
+        } else {
+            shown = static_cast<float>(count);
+        }
         stored = count;
-        return static_cast<float>(count);
     };
-    Begin = follow(TargetParamType::GameOverLine, currentGameOverOzonCount,
-                   game->GetGameOverOzonCount());
-    End = follow(TargetParamType::GameClearLine, currentGameClearOzonCount,
-                 game->GetGameClearOzonCount());
-    Current = follow(TargetParamType::OzonCount, currentGameOzonCount, game->GetOzonCount());
+    using enum TargetParamType;
+    follow(GameOverLine, currentGameOverOzonCount, Begin, game->GetGameOverOzonCount());
+    follow(GameClearLine, currentGameClearOzonCount, End, game->GetGameClearOzonCount());
+    follow(OzonCount, currentGameOzonCount, Current, game->GetOzonCount());
     Range = game->GetStageSize().x * game->GetStageSize().y;
 
     if (_countText) _countText->Value = std::to_string(currentGameOzonCount);
     RateGaugeUI::Update();
+}
+
+// Fast at first, and at a steady pace over the last cell, so that it does arrive.
+void ClearHoleGaugeUI::Glide(float& shown, int count) const {
+    constexpr float Haste = 4;
+    const auto goal = static_cast<float>(count);
+    const float gap = goal - shown;
+    const float share = _glideTime > 0 ? Haste * Time::DeltaTime() / _glideTime : 1;
+    const float stride = share * std::max(std::abs(gap), 1.0f);
+    shown = std::abs(gap) <= stride ? goal : shown + std::copysign(stride, gap);
 }
 
 void ClearHoleGaugeUI::SpawnEffect(TargetParamType type, int previous, int current) {

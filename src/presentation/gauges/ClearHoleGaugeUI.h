@@ -31,9 +31,14 @@ protected:
     void Update() override;
 
 private:
+    /// Moves a shown value this frame's part of the way to its count.
+    void Glide(float& shown, int count) const;
+
     std::vector<GaugeEffect> _gaugeEffect;
     /// Optional; takes the ozone count.
     Ref<Text> _countText;
+    /// About how many seconds the bar and the markers take to reach a new count; at 0 they jump.
+    float _glideTime = 0;
 
     /// -1 until the first update.
     int currentGameOverOzonCount = -1;

@@ -11,6 +11,7 @@
 #include "presentation/combos/MovingScoreManager.h"
 #include "presentation/effects/AnimatorEffectController.h"
 #include "presentation/screen/MainImageDisplayCanvas.h"
+#include "presentation/status/PlayState.h"
 
 namespace Kovra {
 
@@ -138,7 +139,7 @@ void OzonToKovraGaugeEffectEventListener::Launch(ITile& cell) {
 void OzonToKovraGaugeEffectEventListener::Update() {
     if (_step != Step::playing) return;
     _step = Step::unactive;
-    const float deltaTime = CurrentGame::Clock()->DeltaTime();
+    const float deltaTime = PlayState::DeltaTime();
     for (size_t i = 0; i < _effectList.size(); ++i) {
         if (!_effectList[i]->IsActiveSelf()) continue;
         Fly(*_effectList[i], _dyingTimeList[i], deltaTime);

@@ -7,6 +7,7 @@
 #include "board/game/SinglePlayGameData.h"
 #include "engine/core/Fields.h"
 #include "modes/core/GameProcessorBase.h"
+#include "presentation/effects/AnimatorEffectController.h"
 #include "presentation/status/PlayState.h"
 
 namespace Kovra {
@@ -35,9 +36,16 @@ void ZevirCountUI::UIUpdate() {
     NumberImageUI::UIUpdate();
 }
 
+void LevelCounterUI::Describe(Fields& fields) {
+    NumberImageUI::Describe(fields);
+    fields("_riseEffect", _riseEffect);
+}
+
 void LevelCounterUI::UIUpdate() {
     if (const auto* game = dynamic_cast<EndlessPlayGameData*>(CurrentGame::Data())) {
         _currentNumber = game->StageLevel;
+        // The first level arrives as a change from 0, which is no rise.
+        if (_riseEffect && _preNumber > 0 && _currentNumber > _preNumber) _riseEffect->Play();
     }
     NumberImageUI::UIUpdate();
 }

@@ -4,6 +4,7 @@
 
 namespace Kovra {
 
+class AnimatorEffectController;
 class EnemyManager;
 
 /// The ozone cells that a single-play stage still needs.
@@ -23,8 +24,15 @@ private:
 
 /// The level of an endless game.
 class LevelCounterUI : public NumberImageUI {
+public:
+    void Describe(Fields& fields) override;
+
 protected:
     void UIUpdate() override;
+
+private:
+    /// Optional; plays with each new level.
+    Ref<AnimatorEffectController> _riseEffect;
 };
 
 /// The whole seconds left of the game.
