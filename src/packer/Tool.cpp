@@ -45,7 +45,7 @@ std::string RunTool(std::vector<std::string> arguments) {
     if (pipe2(ends, O_CLOEXEC) != 0) throw Error("cannot make a pipe for {}", program);
     const pid_t process = Spawn(arguments, ends[1]);
     close(ends[1]);
-    const std::string printed = ReadToEnd(ends[0]);
+    std::string printed = ReadToEnd(ends[0]);
     close(ends[0]);
     if (process == 0) throw Error("cannot run {}; scripts/setup installs it", program);
 

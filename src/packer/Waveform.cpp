@@ -60,7 +60,8 @@ void Waveform::TrimTail() {
     const size_t frames = (end + Channels - 1) / Channels;
     _samples.resize(frames * Channels);
     for (size_t i = 0; i < std::min(frames, FadeFrames) * Channels; ++i) {
-        _samples[_samples.size() - 1 - i] *= static_cast<float>(i / Channels) / FadeFrames;
+        const size_t frame = i / Channels;
+        _samples[_samples.size() - 1 - i] *= static_cast<float>(frame) / FadeFrames;
     }
 }
 

@@ -75,7 +75,7 @@ protected:
 
     static Ref<Camera> AddCamera() {
         const Ref<Camera> camera = Add<Camera>({0, 0, -10});
-        camera->OrthographicSize = Side / 2;
+        camera->OrthographicSize = Side / 2.0f;
         return camera;
     }
 

@@ -227,7 +227,7 @@ std::vector<Outcome> ListOutcomes(const Sketch& board, const GameView::Side& sid
     return outcomes;
 }
 
-float ValueOf(const Outcome& outcome) {
+float WorthOf(const Outcome& outcome) {
     return outcome.Move.Value;
 }
 
@@ -259,16 +259,16 @@ std::optional<BotMove> BotPlanner::Choose(const GameView& view) {
         outcome.Move.Value += _carelessness * static_cast<float>(_random() % 1000) / 1000;
     }
     if (_looksAhead) {
-        std::ranges::stable_sort(outcomes, std::greater{}, ValueOf);
+        std::ranges::stable_sort(outcomes, std::greater{}, WorthOf);
         outcomes.erase(outcomes.begin() + std::min(outcomes.size(), MovesLookedInto),
                        outcomes.end());
         for (Outcome& outcome : outcomes) {
             const std::vector<Outcome> next = ListOutcomes(outcome.After, side, outcome.Move.Slot);
             if (!next.empty())
-                outcome.Move.Value += NextMoveShare * ValueOf(std::ranges::max(next, {}, ValueOf));
+                outcome.Move.Value += NextMoveShare * WorthOf(std::ranges::max(next, {}, WorthOf));
         }
     }
-    return std::ranges::max_element(outcomes, {}, ValueOf)->Move;
+    return std::ranges::max_element(outcomes, {}, WorthOf)->Move;
 }
 
 }  // namespace Kovra

@@ -1,6 +1,6 @@
 #include "support/FileServer.h"
 
-#include "tools/link/DebugTcpFrame.h"
+#include "foundation/link/DebugTcpFrame.h"
 #include "tools/link/Messages.h"
 
 namespace Kovra {

@@ -121,7 +121,7 @@ protected:
     /// editor write it again and expects it to be the same. Returns the local pair.
     SavedPair ExpectRoundTrips() {
         Press("ConnectButton");
-        const SavedPair local = Save("near"), remote = Save("far", true);
+        SavedPair local = Save("near"), remote = Save("far", true);
         EXPECT_EQ(local.Stage, remote.Stage);
 
         for (const bool onServer : {false, true}) {

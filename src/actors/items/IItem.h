@@ -1,6 +1,6 @@
 #pragma once
 
-#include "actors/items/ItemType.h"
+#include "board/pieces/ItemType.h"
 
 namespace Kovra {
 

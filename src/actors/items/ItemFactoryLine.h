@@ -3,7 +3,7 @@
 #include <array>
 #include <memory>
 
-#include "actors/items/ItemType.h"
+#include "board/pieces/ItemType.h"
 #include "engine/core/Component.h"
 
 namespace Kovra {

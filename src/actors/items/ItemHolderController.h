@@ -1,7 +1,7 @@
 #pragma once
 
 #include "actors/items/ItemHolderControllerBase.h"
-#include "actors/items/ItemType.h"
+#include "board/pieces/ItemType.h"
 
 namespace Kovra {
 

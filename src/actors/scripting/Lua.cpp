@@ -1,5 +1,7 @@
 #include "actors/scripting/Lua.h"
 
+#include <ranges>
+
 #include "actors/scripting/LuaNative.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"

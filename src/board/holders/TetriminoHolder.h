@@ -1,7 +1,7 @@
 #pragma once
 
-#include "actors/items/ItemType.h"
 #include "board/holders/HolderBase.h"
+#include "board/pieces/ItemType.h"
 
 namespace Kovra {
 

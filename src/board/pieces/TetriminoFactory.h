@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "actors/items/ItemType.h"
+#include "board/pieces/ItemType.h"
 #include "board/pieces/PieceData.h"
 #include "board/pieces/TetriminoIndexCreator.h"
 #include "engine/core/Component.h"

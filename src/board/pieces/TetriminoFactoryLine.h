@@ -1,7 +1,7 @@
 #pragma once
 
-#include "actors/items/ItemType.h"
 #include "board/pieces/AttackLevelType.h"
+#include "board/pieces/ItemType.h"
 #include "engine/core/Component.h"
 
 namespace Kovra {

@@ -60,13 +60,14 @@ Rig::KeyedField::KeyedField(SceneObject& object, std::string_view path) {
         return found.has_value();
     };
     if (tryField(object, ValueOf(object), path)) return;
-    for (const auto& component : object.Components()) {
+    for (const auto& owned : object.Components()) {
+        Component* component = owned.get();
         if (tryField(*component, ValueOf(*component), path)) return;
         std::string_view rest = path;
         if (TakeStep(rest) != TypeNameOf(typeid(*component))) continue;
         if (tryField(*component, ValueOf(*component), rest)) return;
         if (rest == "enabled") {
-            Owner = component.get();
+            Owner = component;
             SetFlag = [](Referable& owner, bool isOn) {
                 static_cast<Component&>(owner).SetEnabled(isOn);
             };

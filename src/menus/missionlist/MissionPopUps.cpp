@@ -18,7 +18,7 @@ namespace {
 /// The written file, or an empty path when that failed.
 std::filesystem::path WriteIllustration(const std::string& resourcePath) {
     const std::string bareName = resourcePath.substr(resourcePath.find_last_of("/\\") + 1);
-    const std::filesystem::path file = LocalStorage::GetFilePath(bareName + ".png");
+    std::filesystem::path file = LocalStorage::GetFilePath(bareName + ".png");
     try {
         Files::Write(file, Resources::Load<Texture>(resourcePath)->EncodeToPng());
         return file;

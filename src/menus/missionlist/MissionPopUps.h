@@ -24,7 +24,7 @@ class MissionBonusUI : public MissionCard {
 public:
     // The share takes its file name from the picture and its text from the settings instead.
     static constexpr std::string_view SAVE_BOUNS_FILE_NAME = "result_capture.png";
-    static constexpr std::string_view CONTRIBUTE_URL_TEXT = "";
+    static constexpr std::string_view CONTRIBUTE_URL_TEXT{};
     static constexpr std::string_view CONTRIBUTE_TEXT =
         "#Kovra #パズルアクション\n#KovraPatchTheSky";
 

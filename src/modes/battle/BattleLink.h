@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/core/Component.h"
-#include "tools/link/DebugTcpFrame.h"
+#include "foundation/link/DebugTcpFrame.h"
 
 namespace Kovra::Engine {
 class TcpConnection;

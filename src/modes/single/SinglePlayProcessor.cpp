@@ -24,6 +24,7 @@
 #include "foundation/tables/TetriminoControlParam.h"
 #include "modes/log/UserPlayLog.h"
 #include "modes/score/ScoreCalculators.h"
+#include "presentation/effects/GameProgressEffectManager.h"
 #include "presentation/effects/TileEffectManager.h"
 #include "tools/stages/DebugStageEditorData.h"
 

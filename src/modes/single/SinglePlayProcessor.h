@@ -10,7 +10,7 @@
 #include "board/field/GameFieldDataController.h"
 #include "foundation/application/AppDefine.h"
 #include "modes/core/GameProcessorBase.h"
-#include "presentation/effects/GameProgressEffectManager.h"
+#include "modes/core/ProgressEffectType.h"
 
 namespace Kovra {
 
@@ -19,6 +19,7 @@ struct DebugStageEditorData;
 }
 
 class EnemyManager;
+class GameProgressEffectManager;
 class GameScoreCalculatorBase;
 class GameTimer;
 class GimmickManager;
@@ -36,8 +37,6 @@ struct TetriminoControlParam;
 /// hooks and builds its own from the shared steps. Each section below has a source file of its own.
 class SinglePlayProcessor : public GameProcessorBase {
 public:
-    using ProgressEffectType = GameProgressEffectManager::ProgressEffectType;
-
     SinglePlayProcessor(IProcessData* processData, SceneObjectContainerManager& sceneObjects);
     ~SinglePlayProcessor() override;
 

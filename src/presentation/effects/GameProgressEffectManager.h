@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "modes/core/ProgressEffectType.h"
 
 namespace Kovra {
 
@@ -9,17 +10,7 @@ class AnimatorEffectController;
 /// The announcements with which a game starts and ends.
 class GameProgressEffectManager : public Component {
 public:
-    enum class ProgressEffectType {
-        GameStart,
-        GameWin,
-        GameLose,
-        GameClear,
-        GameFailed,
-        GameOver,
-        Stailmate,
-        TimeUp,
-        Continue,
-    };
+    using ProgressEffectType = Kovra::ProgressEffectType;
 
     /// A scene sets those that its mode plays.
     struct ProgressEffect {

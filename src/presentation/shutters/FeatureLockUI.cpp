@@ -14,7 +14,7 @@ void FeatureLockUI::Start() {
     const BaseGameData* game = CurrentGame::Data();
     if (!game || !game->UnlockFeatureParams) return;
     const UnlockFeatureParams& has = *game->UnlockFeatureParams;
-    // By `FeatureType`.
+    // By `UnlockFeatureType`.
     const std::array isUnlocked = {!has.IllustationIDList.empty(),
                                    has.SecondTetriminoBase,
                                    has.ThirdTetriminoBase,

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "board/game/UnlockFeatureParams.h"
 #include "engine/core/Component.h"
-#include "menus/missions/UnlockFeatureMissionChecker.h"
 
 namespace Kovra {
 
@@ -16,7 +16,7 @@ protected:
     void Start() override;
 
 private:
-    std::vector<UnlockFeatureMissionChecker::FeatureType> _features;
+    std::vector<UnlockFeatureType> _features;
 };
 
 }  // namespace Kovra

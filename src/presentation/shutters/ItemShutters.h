@@ -1,6 +1,6 @@
 #pragma once
 
-#include "actors/items/ItemType.h"
+#include "board/pieces/ItemType.h"
 #include "presentation/shutters/HolderShutterUI.h"
 
 namespace Kovra {

@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "engine/core/Task.h"
-#include "tools/link/DebugTcpFrame.h"
+#include "foundation/link/DebugTcpFrame.h"
 #include "tools/link/Messages.h"
 
 namespace Kovra::Engine {

@@ -44,7 +44,8 @@ void OverlayGrid::Create(const std::shared_ptr<Template>& tile, int width, int h
         SceneObject& object = *Tiles.emplace_back(Instantiate(tile, view.PlayFieldParent()));
         object.SetActive(false);
         object.LocalScale = {side, side, 1};
-        object.LocalPosition = {side * (i % width + 0.5f), -side * (i / width + 0.5f), Depth};
+        const int row = i / width;
+        object.LocalPosition = {side * (i % width + 0.5f), -side * (row + 0.5f), Depth};
         object.GetComponent<OverlayTile>()->SetColor({0, 0, 0, 0.5f});
     }
 }

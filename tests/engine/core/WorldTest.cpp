@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Time.h"

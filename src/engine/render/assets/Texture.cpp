@@ -11,7 +11,7 @@ namespace Kovra::Engine {
 namespace {
 
 std::shared_ptr<Texture> CutOut(const Sprite& sprite) {
-    const std::shared_ptr<Texture> atlas = sprite.Texture();
+    const std::shared_ptr<Texture>& atlas = sprite.Texture();
     if (sprite.Size() == atlas->Size()) return atlas;
     const PixelRect area = PixelRect::Nearest(
         Rect::FromCorners(sprite.Uv().Min() * atlas->Size(), sprite.Uv().Max() * atlas->Size()));

@@ -123,7 +123,8 @@ void TextLayout::Shrink() {
 void TextLayout::Place() {
     const int alignment = static_cast<int>(_format.Alignment);
     const float fromLeft = alignment % 3 / 2.0f;
-    const float fromTop = alignment / 3 / 2.0f;
+    const int row = alignment / 3;
+    const float fromTop = row / 2.0f;
     const float top = _box.Max().y - (_box.height - std::max(_size.y, _fontSize)) * fromTop;
     // Capitals and digits stand in the middle of their line, so that labels look centred.
     float baseline = top - _fontSize * (1 + _font->CapHeight()) / 2;

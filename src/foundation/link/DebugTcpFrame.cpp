@@ -1,4 +1,4 @@
-#include "tools/link/DebugTcpFrame.h"
+#include "foundation/link/DebugTcpFrame.h"
 
 #include <cstdint>
 #include <utility>

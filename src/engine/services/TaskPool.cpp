@@ -1,7 +1,7 @@
-#include "engine/core/Task.h"
-
 #include <asio/post.hpp>
 #include <asio/thread_pool.hpp>
+
+#include "engine/core/Task.h"
 
 namespace Kovra::Engine {
 
