@@ -1,5 +1,4 @@
-#include <benchmark/benchmark.h>
-
+#include "BudgetTable.h"
 #include "board/field/SinglePlayGameFieldData.h"
 #include "board/groups/TileGroupDataManager.h"
 #include "board/view/GameFieldUI.h"
@@ -12,7 +11,7 @@
 namespace Kovra {
 namespace {
 
-/// One frame of both sides' trackers on a nearly full board that stands still. Budget: 30 µs.
+/// One frame of both sides' trackers on a nearly full board that stands still.
 void BothTrackersOnABusyBoard(benchmark::State& state) {
     const PlainBoard board({
         "PPPP.EEEEE",
@@ -32,6 +31,7 @@ void BothTrackersOnABusyBoard(benchmark::State& state) {
     for (auto _ : state) {
         for (TileGroupDataManager& tracker : trackers) tracker.Update();
     }
+    BudgetTable::Report({.What = "Both trackers on a busy, unchanged board", .Budget = 30});
 }
 BENCHMARK(BothTrackersOnABusyBoard)->Unit(benchmark::kMicrosecond);
 
@@ -51,6 +51,7 @@ void AHundredAnimatedCells(benchmark::State& state) {
         board.Update(1.0f / 60);
         game.Step();
     }
+    BudgetTable::Report({"Logic of 100 animated cells"});
 }
 BENCHMARK(AHundredAnimatedCells)->Unit(benchmark::kMicrosecond);
 

@@ -1,7 +1,7 @@
-#include <benchmark/benchmark.h>
-
+#include "BudgetTable.h"
+#include "Meters.h"
 #include "engine/backend/sdl/SdlWindow.h"
-#include "engine/core/World.h"
+#include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/assets/Sprite.h"
@@ -11,20 +11,6 @@
 
 namespace Kovra {
 namespace {
-
-/// Times whole frames of whatever `setUp` shows, up to their last pixel.
-void MeasureFrames(benchmark::State& state, void (*setUp)()) {
-    const SdlWindow window(756, 1344);
-    TestHost host(MakeOffscreenBackend());
-    setUp();
-    host.Step(10);
-    std::array<std::uint8_t, 4> pixel{};
-    for (auto _ : state) {
-        host.Step();
-        Graphics::Device()->ReadPixels({0, 0, 1, 1}, pixel);
-    }
-    state.counters["DrawCalls"] = Graphics::Get().DrawCallCount();
-}
 
 void ShowThousandSprites() {
     SceneObject::Create("Camera")->AddComponent<Camera>();
@@ -39,16 +25,18 @@ void ShowThousandSprites() {
 }
 
 void ThousandSpritesOfOneAtlas(benchmark::State& state) {
-    MeasureFrames(state, ShowThousandSprites);
-    if (state.counters["DrawCalls"] != 1) state.SkipWithError("took more than one draw call");
+    const SdlWindow window(756, 1344);
+    TestHost host(MakeOffscreenBackend());
+    ShowThousandSprites();
+    host.Step(10);
+    for (auto _ : state) {
+        host.Step();
+        WaitForPixels();
+    }
+    BudgetTable::Report({"1,000 sprites of one atlas: drawn frame"});
+    BudgetTable::Report({"    draw calls", Graphics::Get().DrawCallCount(), "", 1});
 }
-
-void CrowdedFrame(benchmark::State& state) {
-    MeasureFrames(state, [] { World::Get().LoadScene("DrawingSample", LoadMode::Single); });
-}
-
 BENCHMARK(ThousandSpritesOfOneAtlas)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(CrowdedFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace Kovra

@@ -1,5 +1,4 @@
-#include <benchmark/benchmark.h>
-
+#include "BudgetTable.h"
 #include "engine/core/Component.h"
 #include "engine/core/Template.h"
 #include "engine/services/Resources.h"
@@ -17,7 +16,7 @@ void EngineFrameOf2000Objects(benchmark::State& state) {
     }
     host.Step();
     for (auto _ : state) host.Step();
-    state.SetLabel("budget 0.3 ms");
+    BudgetTable::Report({.What = "Logic of 2,000 objects with 400 animators", .Budget = 0.3});
 }
 BENCHMARK(EngineFrameOf2000Objects)->Unit(benchmark::kMillisecond);
 

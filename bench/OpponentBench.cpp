@@ -1,5 +1,4 @@
-#include <benchmark/benchmark.h>
-
+#include "BudgetTable.h"
 #include "actors/ai/PlacementSearch.h"
 #include "actors/ai/evaluator/MultiPlayEvalute.h"
 #include "foundation/random/MersenneTwisterRandom.h"
@@ -37,7 +36,7 @@ void OpponentSearch(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(PlacementSearch(*board.FieldData, Pieces(), 0, 2, 1).Result());
     }
-    state.SetLabel("budget 16 ms");
+    BudgetTable::Report({.What = "The opponent's search", .Budget = 16});
 }
 BENCHMARK(OpponentSearch)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -51,7 +50,7 @@ void OpponentSearchOnOneCore(benchmark::State& state) {
                 MultiPlayEvalute::EvaluteOne(*root, cell, *board.FieldData, &random));
         }
     }
-    state.SetLabel("budget 16 ms");
+    BudgetTable::Report({.What = "    on one core", .Budget = 16});
 }
 BENCHMARK(OpponentSearchOnOneCore)->Unit(benchmark::kMillisecond);
 

@@ -1,4 +1,5 @@
 // A separable Gaussian blur. _Parameter.xy is its reach either way, in texels.
+precision highp sampler2D;
 uniform vec4 _Parameter;
 
 // Each sample lands between texels, so these three weigh as five would.

@@ -4,6 +4,7 @@
 
 #include "app/Game.h"
 #include "engine/backend/sdl/SdlWindow.h"
+#include "engine/core/World.h"
 #include "foundation/application/Version.h"
 
 namespace Kovra {
@@ -24,11 +25,15 @@ void Play(LaunchOptions options) {
     options.ScreenHeight = window.Height();
     Game game(options, MakeSdlBackend());
 
+    std::string shown;
     for (Clock::time_point last = Clock::now(); !window.IsClosed(); window.PollEvents()) {
         if (!window.HasFocus()) WaitInBackground(window, game);
         const Clock::time_point now = Clock::now();
         game.RunFrame(std::chrono::duration<float>(now - std::exchange(last, now)).count());
         window.Present();
+        if (const std::string& scene = World::Get().MainSceneName(); scene != shown) {
+            Log::Debug("Showing {}", shown = scene);
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/Host.h"
 
+#include <malloc.h>
+
 #include "engine/Components.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/Task.h"
@@ -23,6 +25,13 @@ Settings::Table ReadSettings(Settings::Table overrides) {
     return overrides;
 }
 
+/// Left to itself, the allocator keeps the room of every picture that a worker has decoded.
+void ReturnLargeBlocksToTheSystem() {
+    constexpr int Megabyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, Megabyte);
+    mallopt(M_TRIM_THRESHOLD, 4 * Megabyte);
+}
+
 }  // namespace
 
 /// Each service may use those above it, and goes before them.
@@ -44,6 +53,7 @@ struct Host::Services {
 
 Host::Host(const HostOptions& options, Backend backend)
     : _services(new Services{options, std::move(backend)}) {
+    ReturnLargeBlocksToTheSystem();
     RegisterEngineComponents(_services->Types);
 }
 

@@ -7,6 +7,7 @@ local function body(sprite)
 end
 
 -- A hole's outline belongs to the ground, where a play scene's metaballs cover it with their own.
+-- Only the swirl turns: the ground is drawn far more quickly while all of it is upright.
 local hole = {
   body "hole", anim.keys("Body", "layer", order.layer.ground), anim.keys("Body/Swirl", "active", true),
 }
@@ -49,14 +50,14 @@ return Asset(anim.controller {
   anim.state "OzonHole" {
     loop = true, offsetParameter = "GasStartOffset", transitions = whenHole,
     hole,
-    anim.keys("Body", "rotation.z", { { 0, 0 }, { 9, -360 } }, "Linear"),
+    anim.keys("Body/Swirl", "rotation.z", { { 0, 0 }, { 9, -360 } }, "Linear"),
     anim.keys("Body", "scale", { { 0, 1 }, { 1.5, 0.92 }, { 3, 1 }, { 4.5, 0.92 }, { 6, 1 }, { 7.5, 0.92 }, { 9, 1 } }),
   },
   anim.state "DamageOzpnHole" {
     next = "None", transitions = whenWhole,
     hole,
     anim.keys("Body", "scale", { { 0.12, 1 }, { 0.42, 0, "BackIn" } }),
-    anim.keys("Body", "rotation.z", { { 0, 0 }, { 0.42, -300, "In" } }),
+    anim.keys("Body/Swirl", "rotation.z", { { 0, 0 }, { 0.42, -300, "In" } }),
     play("HoleMended", 0.15),
     burst("twinkles", "#c8fff2", 0.3, 0.65, 1.25),
   },

@@ -20,6 +20,8 @@ struct DrawState {
     bool IsText = false;
     /// Every texel falls on one pixel, so the texture needs no filtering.
     bool IsOneToOne = false;
+    /// The tint is white, so the texture needn't be multiplied by it.
+    bool IsUntinted = false;
     BlendMode Blend = BlendMode::Alpha;
     PixelRect Clip{};
 

@@ -65,12 +65,29 @@ struct Ink {
     }
 };
 
-/// Whether the quad lays `texture` pixel for pixel over so much of the target that leaving out
-/// the filter is worth a draw call.
-bool IsLargeCopy(const std::array<DeviceVertex, 4>& quad, const Texture& texture) {
+/// Whether the quad covers so much that drawing it more simply is worth a draw call.
+bool IsLarge(const std::array<DeviceVertex, 4>& quad) {
     constexpr float LargeArea = 200'000;
     const Vector2 size = quad[3].Position - quad[0].Position;
-    if (size.x * size.y < LargeArea) return false;
+    return size.x * size.y >= LargeArea;
+}
+
+/// Cuts an upright quad down to `area`. The device would do it too, but would be left with
+/// triangles, which a software renderer fills far more slowly than a rectangle.
+void Trim(std::array<DeviceVertex, 4>& quad, Rect area) {
+    const DeviceVertex first = quad[0], last = quad[3];
+    const bool isUpright = quad[1].Position == Vector2(last.Position.x, first.Position.y);
+    if (!isUpright || first.Position.x == last.Position.x || first.Position.y == last.Position.y)
+        return;
+    for (DeviceVertex& corner : quad) {
+        const Vector2 inside = glm::clamp(corner.Position, area.Min(), area.Max());
+        corner.Uv +=
+            (inside - corner.Position) * (last.Uv - first.Uv) / (last.Position - first.Position);
+        corner.Position = inside;
+    }
+}
+
+bool IsOneToOne(const std::array<DeviceVertex, 4>& quad, const Texture& texture) {
     const auto shift = [&](const DeviceVertex& at) { return at.Position - at.Uv * texture.Size(); };
     return std::ranges::all_of(quad, [&](const DeviceVertex& corner) {
         return glm::distance(shift(corner), glm::round(shift(quad[0]))) < 0.01f;
@@ -137,8 +154,10 @@ void DrawList::AddQuad(Rect area, Rect uv, const Paint& paint) {
     const auto uvs = Corners(uv);
     std::array<DeviceVertex, 4> quad;
     for (std::size_t i = 0; i < quad.size(); ++i) quad[i] = {ToPixels(corners[i]), uvs[i], tint};
-    if (ink.State.Texture && !ink.State.Material) {
-        ink.State.IsOneToOne = IsLargeCopy(quad, *ink.State.Texture);
+    Trim(quad, _clips.front().ToRect());
+    if (ink.State.Texture && !ink.State.Material && IsLarge(quad)) {
+        ink.State.IsOneToOne = IsOneToOne(quad, *ink.State.Texture);
+        ink.State.IsUntinted = tint == Premultiply({});
     }
     _batcher.Add(ink.State, quad, QuadIndices);
 }
@@ -160,14 +179,23 @@ void DrawList::AddSlicedSprite(const Sprite& sprite, Rect area, Paint paint, flo
     const auto us = Slices(uv.x, uv.width, left * texel.x, right * texel.x);
     const auto vs = Slices(uv.y, uv.height, bottom * texel.y, top * texel.y);
 
-    std::array<Vertex, 16> grid;
-    for (int i = 0; i < 16; ++i) grid[i] = {{xs[i % 4], ys[i / 4]}, {us[i % 4], vs[i / 4]}};
-    _indices.clear();
-    for (const int cell : {0, 1, 2, 4, 5, 6, 8, 9, 10}) {
-        for (const int corner : QuadIndices) _indices.push_back(cell + corner % 2 + corner / 2 * 4);
-    }
     paint.Texture = sprite.Texture().get();
-    AddTriangles(grid, _indices, paint);
+    const Ink ink(paint, _clips.back());
+    if (!ink.IsVisible()) return;
+    const auto tint = Premultiply(ink.Tint, ink.AddsLight);
+    _vertices.clear();
+    _indices.clear();
+    for (int slice = 0; slice < 9; ++slice) {
+        std::array<DeviceVertex, 4> quad;
+        for (int i = 0; i < 4; ++i) {
+            const int column = slice % 3 + i % 2, row = slice / 3 + i / 2;
+            quad[i] = {ToPixels({xs[column], ys[row]}), {us[column], vs[row]}, tint};
+        }
+        Trim(quad, _clips.front().ToRect());
+        for (const int index : QuadIndices) _indices.push_back(_vertices.size() + index);
+        _vertices.insert(_vertices.end(), quad.begin(), quad.end());
+    }
+    _batcher.Add(ink.State, _vertices, _indices);
 }
 
 void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const int> indices,

@@ -19,9 +19,10 @@ namespace Kovra::Engine {
 
 namespace {
 
-enum BuiltInPass { PicturePass, TextPass, PlainPass };
+enum BuiltInPass { PicturePass, TextPass, PlainPass, UntintedPass };
 
 constexpr std::string_view BuiltInSource = R"(
+precision highp sampler2D;
 #pass
 void main() { result = texture(_MainTex, uv) * tint; }
 #pass
@@ -31,11 +32,19 @@ void main() {
 }
 #pass
 void main() { result = tint; }
+#pass
+void main() { result = texture(_MainTex, uv); }
 )";
 
 constexpr Color Transparent{0, 0, 0, 0};
 constexpr int PoolPatienceFrames = 120;
 constexpr float DebugLinePixels = 2;
+
+BuiltInPass PassFor(const DrawState& state) {
+    if (state.IsText) return TextPass;
+    if (!state.Texture) return PlainPass;
+    return state.IsUntinted ? UntintedPass : PicturePass;
+}
 
 Color Premultiplied(Color color) {
     return color * Color{color.a, color.a, color.a, 1};
@@ -72,6 +81,7 @@ void Graphics::RunFrame() {
 }
 
 void Graphics::Render() {
+    UploadNewTextures();
     _drawCallCount = 0;
     SortRenderers();
     _cameras = Camera::All();
@@ -128,6 +138,23 @@ std::shared_ptr<RenderTexture> Graphics::Temporary(int width, int height) {
 void Graphics::DrawDebugLine(Vector3 from, Vector3 to, Color color, float duration) {
     if (Get().ShowsDebugLines)
         Get()._debugLines.push_back({from, to, color, Time::Now() + duration});
+}
+
+void Graphics::UploadWhenDecoded(std::weak_ptr<Texture> texture) {
+    _newTextures.push_back(std::move(texture));
+}
+
+void Graphics::UploadNewTextures() {
+    std::erase_if(_newTextures, [](const std::weak_ptr<Texture>& loaded) {
+        const auto texture = loaded.lock();
+        if (texture && texture->IsDecoding()) return false;
+        try {
+            if (texture) texture->DeviceId();
+        } catch (const Error& error) {
+            Log::Error("{}", error.what());
+        }
+        return true;
+    });
 }
 
 void Graphics::SortRenderers() {
@@ -207,10 +234,11 @@ void Graphics::AddDebugLines(const Matrix4& worldToPixels) {
 void Graphics::DrawImage(DrawState state, PixelRect area, Rect part) {
     std::array<DeviceVertex, 4> quad;
     for (int i = 0; i < 4; ++i) {
-        const Vector2 uv = part.Min() + Vector2(i % 2, i / 2) * part.Size();
+        const Vector2 uv = glm::clamp(part.Min() + Vector2(i % 2, i / 2) * part.Size(), 0.f, 1.f);
         quad[i] = {area.ToRect().Min() + uv * area.ToRect().Size(), uv, {255, 255, 255, 255}};
     }
     state.Clip = area;
+    state.IsUntinted = true;
     state.IsOneToOne = !state.Material && state.Texture->Size() == area.ToRect().Size();
     _image.Begin(area);
     _image.Add(state, quad, QuadIndices);
@@ -242,11 +270,8 @@ void Graphics::Submit(const Batcher& batcher) {
 }
 
 bool Graphics::UseState(const DrawState& state) {
-    const BuiltInPass builtInPass = state.IsText    ? TextPass
-                                    : state.Texture ? PicturePass
-                                                    : PlainPass;
     const auto program = state.Material ? state.Material->Shader->Program(state.Pass)
-                                        : _builtIn->Program(builtInPass);
+                                        : _builtIn->Program(PassFor(state));
     if (!program) return false;
     _device->UseProgram(*program, state.Blend);
     Texture& texture = state.Texture ? *state.Texture : *_white;

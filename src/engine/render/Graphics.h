@@ -31,6 +31,9 @@ public:
     /// Of the last `Render`.
     int DrawCallCount() const { return _drawCallCount; }
 
+    /// So that the texture holds up a frame while its scene is still covered, not in mid-play.
+    void UploadWhenDecoded(std::weak_ptr<Texture> texture);
+
     /// The screen, or a part of it, as it would be drawn now; opaque, and black without pixels.
     static Bitmap CaptureScreen();
     static Bitmap CaptureScreen(PixelRect area);
@@ -68,6 +71,7 @@ private:
         int IdleFrames = 0;
     };
 
+    void UploadNewTextures();
     void SortRenderers();
     void RenderCamera(Camera& camera);
     void RenderWithEffects(Camera& camera, PixelRect area);
@@ -92,6 +96,7 @@ private:
     std::vector<SortedRenderer> _renderers;
     std::vector<DebugLine> _debugLines;
     std::vector<PooledTexture> _pool;
+    std::vector<std::weak_ptr<Texture>> _newTextures;
     int _drawCallCount = 0;
 };
 

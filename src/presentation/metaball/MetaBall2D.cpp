@@ -23,6 +23,12 @@ bool CanBlur(Shader& shader) {
            shader.Program(HorizontalPass);
 }
 
+/// The later passes read the enlarged seeds a little beside their own pixel.
+Rect WithMargin(Rect part, const Texture& seeds) {
+    const Vector2 texel = 1.0f / seeds.Size();
+    return Rect::FromCorners(part.Min() - texel, part.Max() + texel);
+}
+
 }  // namespace
 
 void MetaBall2D::Describe(Fields& fields) {
@@ -74,7 +80,7 @@ void MetaBall2D::OnRenderImage(RenderTexture& source, RenderTexture& destination
     _material->SetVector("_MainTexUvOffset", Vector4(1.0f / seeds->Size(), 0, 0));
     _material->SetTexture("_ColorTex", colors);
 
-    Graphics::Blit(*seeds, *blobs, _material.get(), SeedPass, part);
+    Graphics::Blit(*seeds, *blobs, _material.get(), SeedPass, WithMargin(part, *seeds));
     Graphics::Blit(*blobs, *rims, _material.get(), EdgePass, part);
     _material->SetTexture("_SeedTex", blobs);
     _material->SetTexture("_EdgeTexture", rims);

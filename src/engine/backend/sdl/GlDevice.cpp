@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/GlDevice.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <map>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include <GLES3/gl3.h>
+// The extensions build on the types above.
+#include <GLES2/gl2ext.h>
 
 #include "engine/core/Error.h"
 
@@ -16,19 +19,21 @@ namespace Kovra::Engine {
 
 namespace {
 
+/// `tint` comes first, here and in fragment shaders: Mesa 22's quick routine for rectangles takes
+/// the first input for the colour, whichever the shader names.
 constexpr std::string_view VertexSource = R"(#version 300 es
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 vertexUv;
 layout(location = 2) in vec4 vertexTint;
 layout(location = 3) in vec3 vertexExtra;
 uniform vec2 targetSize;
-out vec2 uv;
 out vec4 tint;
+out vec2 uv;
 out vec3 extra;
 void main() {
     gl_Position = vec4(position * 2.0 / targetSize - 1.0, 0.0, 1.0);
-    uv = vertexUv;
     tint = vertexTint;
+    uv = vertexUv;
     extra = vertexExtra;
 })";
 
@@ -84,6 +89,20 @@ void DescribeAttribute(GLuint location, int count, GLenum type, std::size_t offs
                           reinterpret_cast<const void*>(offset));
 }
 
+/// Software renderers keep their quickest routines for pictures that are stored blue first.
+GLenum ColorFormat() {
+    const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    const bool hasBgra = extensions.find("GL_EXT_texture_format_BGRA8888") != extensions.npos;
+    return hasBgra ? GL_BGRA_EXT : GL_RGBA;
+}
+
+void SwapRedAndBlue(std::span<std::uint8_t> pixels) {
+    for (std::uint8_t *pixel = pixels.data(), *end = pixel + pixels.size(); pixel != end;
+         pixel += 4) {
+        std::swap(pixel[0], pixel[2]);
+    }
+}
+
 class GlDevice final : public GraphicsDevice {
 public:
     GlDevice() {
@@ -115,25 +134,33 @@ public:
     Id CreateTexture(int width, int height, PixelFormat format,
                      std::span<const std::uint8_t> pixels) override {
         const bool isRed = format == PixelFormat::Red;
-        std::vector<std::uint8_t> blank;
-        if (pixels.empty()) {
-            blank.resize(static_cast<std::size_t>(width) * height * (isRed ? 1 : 4));
-            pixels = blank;
-        }
         GlTexture& texture = _textures[++_lastId];
-        texture.Format = isRed ? GL_RED : GL_RGBA;
+        texture.Format = isRed ? GL_RED : _colorFormat;
         glGenTextures(1, &texture.Name);
         Bind(texture, UploadUnit);
-        glTexStorage2D(GL_TEXTURE_2D, 1, isRed ? GL_R8 : GL_RGBA8, width, height);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        glTexImage2D(GL_TEXTURE_2D, 0, isRed ? GL_R8 : _colorFormat, width, height, 0,
+                     texture.Format, GL_UNSIGNED_BYTE, nullptr);
         UpdateTexture(_lastId, {0, 0, width, height}, pixels);
         return _lastId;
     }
 
+    // In strips, so that no second copy of a large picture is ever made.
     void UpdateTexture(Id id, PixelRect area, std::span<const std::uint8_t> pixels) override {
+        constexpr int StripRows = 32;
         const GlTexture& texture = _textures.at(id);
+        const std::size_t rowBytes = area.width * (texture.Format == GL_RED ? 1 : 4);
+        std::vector<std::uint8_t> strip(StripRows * rowBytes);
         Bind(texture, UploadUnit);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, texture.Format,
-                        GL_UNSIGNED_BYTE, pixels.data());
+        for (int row = 0; row < area.height; row += StripRows) {
+            const int rows = std::min(StripRows, area.height - row);
+            if (!pixels.empty()) {
+                std::ranges::copy(pixels.subspan(row * rowBytes, rows * rowBytes), strip.begin());
+                if (texture.Format == GL_BGRA_EXT) SwapRedAndBlue(strip);
+            }
+            glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y + row, area.width, rows,
+                            texture.Format, GL_UNSIGNED_BYTE, strip.data());
+        }
     }
 
     Id CreateProgram(std::string_view fragmentSource) override {
@@ -218,9 +245,14 @@ public:
     }
 
     void DrawTriangles(int firstIndex, int indexCount, PixelRect clip) override {
+        // A lone quad is mostly a large layer. A software renderer fills it quickly only when no
+        // turned shape is queued along with it.
+        const bool isLoneQuad = indexCount == 6;
+        if (isLoneQuad) glFlush();
         glScissor(clip.x, clip.y, clip.width, clip.height);
         glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
+        if (isLoneQuad) glFlush();
     }
 
 private:
@@ -278,6 +310,7 @@ private:
         return found == _program->Values.end() ? nullptr : &found->second;
     }
 
+    const GLenum _colorFormat = ColorFormat();
     GLuint _vertexArray = 0;
     std::array<GLuint, 2> _buffers{};
     GLuint _framebuffer = 0;

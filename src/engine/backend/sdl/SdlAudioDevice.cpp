@@ -119,6 +119,21 @@ SdlAudioDevice::~SdlAudioDevice() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void SdlAudioDevice::Expect(std::weak_ptr<const AudioClip> clip) {
+    _expected.push_back(std::move(clip));
+}
+
+void SdlAudioDevice::Advance(float) {
+    if (_expected.empty()) return;
+    const auto clip = _expected.front().lock();
+    _expected.pop_front();
+    try {
+        if (clip && clip->Length() <= LongestDecodedSeconds) Decoded(*clip);
+    } catch (const Error& error) {
+        Log::Warning("{}", error.what());
+    }
+}
+
 std::unique_ptr<Voice> SdlAudioDevice::Play(const AudioClip& clip, float volume, bool loop) {
     if (!_isStreamTaken && (loop || clip.Length() > LongestDecodedSeconds)) {
         return std::make_unique<StreamVoice>(*this, clip, volume, loop);

@@ -59,8 +59,8 @@ void Bitmap::Paste(const Bitmap& source, int left, int top, int margin) {
     }
 }
 
-std::vector<std::uint8_t> Bitmap::ToDevicePixels() const {
-    std::vector<std::uint8_t> pixels = Pixels;
+std::vector<std::uint8_t> Bitmap::ToDevicePixels() && {
+    std::vector<std::uint8_t> pixels = std::move(Pixels);
     FlipRows(pixels, Width, Height);
     ScaleByAlpha(pixels, [](int channel, int alpha) { return (channel * alpha + 127) / 255; });
     return pixels;

@@ -22,7 +22,7 @@ struct Bitmap {
     void Paste(const Bitmap& source, int left, int top, int margin);
 
     /// To and from the form that a device holds: premultiplied, bottom row first.
-    std::vector<std::uint8_t> ToDevicePixels() const;
+    std::vector<std::uint8_t> ToDevicePixels() &&;
     static Bitmap FromDevicePixels(int width, int height, std::vector<std::uint8_t> pixels);
     bool IsOpaque() const;
 };

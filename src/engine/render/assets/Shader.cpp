@@ -12,10 +12,14 @@ namespace {
 
 constexpr std::string_view PassMark = "#pass";
 
-constexpr std::string_view Prelude = R"(#version 300 es
+/// Admits a shader to Mesa's quick software routine. That gets some arithmetic wrong, swizzles for
+/// one, so it is for a shader to ask; the request then holds for the prelude's sampler too.
+constexpr std::string_view HighPrecisionSamplers = "precision highp sampler2D;";
+
+constexpr std::string_view Prelude = R"(
 precision highp float;
-in vec2 uv;
 in vec4 tint;
+in vec2 uv;
 in vec3 extra;
 out vec4 result;
 uniform sampler2D _MainTex;
@@ -40,7 +44,9 @@ std::shared_ptr<Shader> Shader::Load(std::string_view path) {
 }
 
 Shader::Shader(std::string name, std::string_view source) : _name(std::move(name)) {
-    std::string common(Prelude);
+    std::string common = "#version 300 es\n";
+    if (source.find(HighPrecisionSamplers) != source.npos) common += HighPrecisionSamplers;
+    common += Prelude;
     std::istringstream lines{std::string(source)};
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {

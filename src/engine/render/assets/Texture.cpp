@@ -23,11 +23,20 @@ std::shared_ptr<Texture> CutOut(const Sprite& sprite) {
 
 }  // namespace
 
+/// A picture as the device takes it.
+struct Texture::Upload {
+    explicit Upload(Bitmap bitmap)
+        : IsOpaque(bitmap.IsOpaque()), Pixels(std::move(bitmap).ToDevicePixels()) {}
+
+    bool IsOpaque;
+    std::vector<std::uint8_t> Pixels;
+};
+
 std::shared_ptr<Texture> Texture::Load(std::string_view path) {
     const std::filesystem::path file = Resources::FilePath(path);
     if (file.extension() == ".sprite") return CutOut(*Resources::Load<Sprite>(path));
     const glm::ivec2 size = Png::SizeOf(file);
-    return std::make_shared<Texture>(size.x, size.y, [file, size] {
+    auto texture = std::make_shared<Texture>(size.x, size.y, [file, size] {
         Bitmap bitmap = Png::Decode(Files::Read(file));
         // Content can be packed anew while the game runs.
         if (glm::ivec2(bitmap.Width, bitmap.Height) != size) {
@@ -35,6 +44,11 @@ std::shared_ptr<Texture> Texture::Load(std::string_view path) {
         }
         return bitmap;
     });
+    if (Graphics::Device()->HasPixels()) {
+        texture->StartDecoding();
+        Graphics::Get().UploadWhenDecoded(texture);
+    }
+    return texture;
 }
 
 Texture::Texture(Bitmap bitmap)
@@ -52,12 +66,18 @@ std::string Texture::EncodeToPng() const {
 GraphicsDevice::Id Texture::DeviceId() {
     const auto& device = Graphics::Device();
     if (!_handle && device->HasPixels()) {
-        const Bitmap bitmap = ToBitmap();
-        _isOpaque = bitmap.IsOpaque();
-        _handle.Reset(device, device->CreateTexture(_width, _height, PixelFormat::Rgba,
-                                                    bitmap.ToDevicePixels()));
+        const auto decoding = std::exchange(_decoding, {});
+        decoding.Wait();
+        const auto upload = decoding ? decoding.Result() : std::make_shared<Upload>(ToBitmap());
+        _isOpaque = upload->IsOpaque;
+        _handle.Reset(device,
+                      device->CreateTexture(_width, _height, PixelFormat::Rgba, upload->Pixels));
     }
     return _handle.Id();
+}
+
+void Texture::StartDecoding() {
+    _decoding = TaskPool::Run([source = _source] { return std::make_shared<Upload>(source()); });
 }
 
 }  // namespace Kovra::Engine

@@ -5,13 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Task.h"
 #include "engine/render/DeviceHandle.h"
 #include "engine/render/assets/Bitmap.h"
 
 namespace Kovra::Engine {
 
-/// A picture to draw with; texture coordinates start at its bottom left. A file is decoded and
-/// uploaded only when it is first drawn.
+/// A picture to draw with; texture coordinates start at its bottom left. A file is decoded in
+/// the background, and then uploaded whether it is shown yet or not.
 class Texture {
 public:
     /// The PNG at `path`, or the picture of the sprite there, cut out of its atlas.
@@ -33,6 +34,7 @@ public:
 
     /// Uploads whatever the device doesn't have yet.
     virtual GraphicsDevice::Id DeviceId();
+    bool IsDecoding() const { return _decoding && !_decoding.IsDone(); }
     /// Known once uploaded. An opaque picture is drawn without blending, which is quicker.
     bool IsOpaque() const { return _isOpaque; }
 
@@ -40,10 +42,16 @@ protected:
     DeviceHandle _handle;
 
 private:
+    struct Upload;
+
+    /// Gets the pixels ready on another thread, which `_source` must allow.
+    void StartDecoding();
+
     int _width;
     int _height;
     bool _isOpaque = false;
     std::function<Bitmap()> _source;
+    Task<std::shared_ptr<Upload>> _decoding;
 };
 
 }  // namespace Kovra::Engine

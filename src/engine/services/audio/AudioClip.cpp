@@ -4,6 +4,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include "engine/services/Resources.h"
+#include "engine/services/audio/AudioDevice.h"
 
 namespace Kovra::Engine {
 
@@ -13,7 +14,9 @@ AudioClip::AudioClip(std::string path, std::filesystem::path file)
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
     const std::filesystem::path& file = Resources::FilePath(path);
     if (file.extension() != ".ogg") throw Error("{} is not a sound", path);
-    return std::make_shared<AudioClip>(std::string(path), file);
+    auto clip = std::make_shared<AudioClip>(std::string(path), file);
+    AudioDevice::Get().Expect(clip);
+    return clip;
 }
 
 float AudioClip::Length() const {

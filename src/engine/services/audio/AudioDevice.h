@@ -21,11 +21,13 @@ class AudioDevice : public Service<AudioDevice> {
 public:
     virtual ~AudioDevice() = default;
 
+    /// A hint that the clip has been loaded, and may be played at any moment from now on.
+    virtual void Expect(std::weak_ptr<const AudioClip>) {}
     /// Throws, naming the clip, when it can't be decoded.
     virtual std::unique_ptr<Voice> Play(const AudioClip& clip, float volume, bool loop) = 0;
     /// Holds every voice where it is, for as long as the application is in the background.
     virtual void SetPaused(bool isPaused) = 0;
-    /// Tells a device that has no clock of its own how long the frame took.
+    /// Once a frame. Tells a device that has no clock of its own how long the frame took.
     virtual void Advance(float seconds) = 0;
 };
 

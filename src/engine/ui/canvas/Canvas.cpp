@@ -18,6 +18,8 @@ namespace Kovra::Engine {
 
 namespace {
 
+std::list<Canvas*> canvases;
+
 /// The enabled components of one object that its canvas cares about.
 struct Element {
     explicit Element(const SceneObject& object) : Rectangle(RectTransform::Of(object)) {
@@ -117,6 +119,16 @@ Vector2 TargetPixelsPerScreenPixel(const Camera& camera) {
 }
 
 }  // namespace
+
+Canvas::Canvas() : _canvasEntry(canvases.insert(canvases.end(), this)) {}
+
+Canvas::~Canvas() {
+    canvases.erase(_canvasEntry);
+}
+
+const std::list<Canvas*>& Canvas::All() {
+    return canvases;
+}
 
 void Canvas::Describe(Fields& fields) {
     Renderer::Describe(fields);

@@ -21,6 +21,12 @@ public:
         World,
     };
 
+    Canvas();
+    ~Canvas() override;
+
+    /// Every canvas that exists, live or not.
+    static const std::list<Canvas*>& All();
+
     RenderMode Mode = RenderMode::Overlay;
     Ref<Engine::Camera> WorldCamera;
 
@@ -52,6 +58,8 @@ protected:
 private:
     /// Lays an outermost canvas over its screen or camera.
     void Fit();
+
+    std::list<Canvas*>::iterator _canvasEntry;
 };
 
 /// Keeps its object's rectangle, on a canvas that covers the screen, inside the safe area.

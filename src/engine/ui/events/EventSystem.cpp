@@ -70,9 +70,7 @@ void EventSystem::SetEnabled(bool isEnabled) {
 
 std::vector<Ref<SceneObject>> EventSystem::RaycastAll(Vector2 screenPoint) {
     std::vector<const Canvas*> canvases;
-    for (Renderer* renderer : Renderer::All()) {
-        if (const Canvas* canvas = AsLive<Canvas>(renderer)) canvases.push_back(canvas);
-    }
+    std::ranges::copy_if(Canvas::All(), std::back_inserter(canvases), &Canvas::IsActiveAndEnabled);
     std::ranges::sort(canvases, std::greater{}, DrawingRank);
 
     std::vector<Ref<SceneObject>> hits;
