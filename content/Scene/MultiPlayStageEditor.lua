@@ -10,7 +10,7 @@ return editor.scene {
   tools = {
     editor.choice { "FillTypeDropDown", "Paint tool", paintTools, calls = "onFillTypeChange", span = 2 },
     editor.input { "PlayTime", "Play time (s)", 90, span = 2 },
-    editor.note("Tap or drag on the board to paint. EmptyTile leaves a gap.", 4),
+    editor.note("Tap or drag on the board to paint. An EmptyTile is saved as a gap, but plays as a free cell.", 5),
   },
   strip = editor.legend {
     { "Art/Board/cell", "None: a free cell" },

@@ -37,6 +37,7 @@ local stagePage = { "Stage", columns = 3,
   editor.note("A GimmickLayer tool shows that layer: choose its gimmick, then paint the cells that it "
     .. "may open, each with a weight.", 2),
   editor.note("Zevir and ClearZevir show the Zevirs, and place or remove the chosen kind.", 1),
+  editor.note("A UserPiece is saved, but play starts without it.", 1),
   editor.note("SAVE writes the stage under Name. OVERWRITE writes over the file that was loaded.", 1),
 }
 

@@ -51,6 +51,7 @@ void FileServer::Run(std::stop_token stop) {
         if (auto next = _listener.Accept()) {
             connection = std::move(next);
             reader = {};
+            _replies.clear();
         }
         if (connection) reader.Append(connection->Receive());
         while (const auto frame = reader.Next()) Serve(frame->Payload, *connection);
@@ -61,11 +62,14 @@ void FileServer::Run(std::stop_token stop) {
 void FileServer::Serve(const std::string& request, TcpConnection& connection) {
     const std::scoped_lock lock(_mutex);
     if (_manner == Manner::HangsUp) connection.Close();
-    if (_manner != Manner::Answers || !connection.IsOpen()) return;
+    if (!connection.IsOpen()) return;
 
     const auto [type, fileName, directory] = FromJson<Request>(request);
     const auto reply = [&](const std::string& text) {
-        connection.Send(DebugTcpFrame::Encode(text));
+        _replies.push_back(text);
+        if (_manner == Manner::StaysSilent) return;
+        connection.Send(DebugTcpFrame::Encode(_replies.front()));
+        _replies.pop_front();
     };
     if (type == "OutPut") {
         _files[fileName] = DataOf(request);

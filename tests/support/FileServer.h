@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -15,6 +16,7 @@ namespace Kovra {
 /// the connection that was made last.
 class FileServer {
 public:
+    /// The replies that it holds back while it is silent go out late: one for each later request.
     enum class Manner { Answers, StaysSilent, HangsUp };
 
     FileServer();
@@ -35,6 +37,8 @@ private:
     std::mutex _mutex;
     Manner _manner = Manner::Answers;
     std::map<std::string, std::string> _files;
+    /// Owed on the present connection. Only the thread touches them.
+    std::deque<std::string> _replies;
     std::jthread _thread;
 };
 

@@ -292,7 +292,7 @@ TEST_F(StageEditorTest, AStageThatIsHandedOverIsShownAndTheLinkOpened) {
     EXPECT_EQ(Save("handed").Stage, ToJson(*stage));
 }
 
-TEST_F(StageEditorTest, RandomHolesLieBetweenTheTwoCountsAndWithinTheBoard) {
+TEST_F(StageEditorTest, RandomHolesLieBetweenTheTwoCountsAndAreOfEachLevelAlike) {
     const auto holesFor = [&](const std::string& over, const std::string& clear) {
         Type("GameOverOzonCount", over);
         Type("GameClearOzonCount", clear);
@@ -307,6 +307,13 @@ TEST_F(StageEditorTest, RandomHolesLieBetweenTheTwoCountsAndWithinTheBoard) {
     Paint("EmptyTile", {1, 2, 3, 4, 5, 6});
     EXPECT_EQ(holesFor("3", "6"), 4);
     EXPECT_EQ(holesFor("2147483647", "50"), 9);
+
+    MakeBoard(20, 20);
+    Type("GameClearOzonCount", "500");
+    Press("RandomButton");
+    const auto full = FromJson<SinglePlayStageData>(Save("full").Stage);
+    for (const int level : {1, 2, 3})
+        EXPECT_NEAR(std::ranges::count(full.HoleTypes, level), 133, 30) << level;
 }
 
 TEST_F(StageEditorTest, ARefusedSaveIsReportedAndWritesNothing) {
@@ -404,6 +411,12 @@ TEST_F(StageEditorTest, TheListOutlastsAServerThatMisbehaves) {
     Server.SetManner(FileServer::Manner::StaysSilent);
     PressFor("ListButton", "didn't answer");
     EXPECT_THAT(listed(), ElementsAre("--- server data", "--- local data", "mine.json"));
+
+    // The list that is still owed lacks this file, and must not pass for the next one.
+    Server.Store("./Stage/new.json", "{}");
+    Server.SetManner(FileServer::Manner::Answers);
+    List();
+    EXPECT_THAT(listed(), testing::Contains("new.json"));
 
     Save("other");
     Server.SetManner(FileServer::Manner::HangsUp);

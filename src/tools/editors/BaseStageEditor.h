@@ -122,6 +122,8 @@ private:
     /// Logs a line and shows it on the screen.
     void Report(Log::Level level, const std::string& line) const;
 
+    /// Closes the link, if there is one, and opens a new one. A failure is reported.
+    void Connect(std::string host);
     /// One request and its reply, after those that were asked for before. Empty when the link is
     /// down, drops, or stays silent for five seconds.
     RoutineOf<std::string> SendTcpMessageAndResultMessage(std::string json);

@@ -56,12 +56,16 @@ bool BaseStageEditor::IsTcpConnect() const {
 }
 
 void BaseStageEditor::OnConnect() {
-    if (IsTcpConnect()) return;
+    if (!IsTcpConnect()) Connect(ServerName());
+}
+
+void BaseStageEditor::Connect(std::string host) {
+    _tcpClient.reset();
     try {
         _tcpClient = std::make_unique<TcpServer::Client>(
-            ServerName(), tcpServerPort, &TcpReceive::ServerConnected,
-            &TcpReceive::ServerDisconnected, &TcpReceive::MessageReceived, true);
-        Report(Log::Level::Info, "Connected to " + ServerName());
+            host, tcpServerPort, &TcpReceive::ServerConnected, &TcpReceive::ServerDisconnected,
+            &TcpReceive::MessageReceived, true);
+        Report(Log::Level::Info, "Connected to " + host);
     } catch (const std::exception& error) {
         Report(Log::Level::Warning, error.what());
     }
@@ -89,6 +93,8 @@ RoutineOf<std::string> BaseStageEditor::AwaitReply() {
         if (!isConnected || Time::RealtimeSinceStartup() >= deadline) break;
         co_await NextFrame{};
     }
+    // The reply may yet come, and would pass for the next request's. On a new connection it can't.
+    if (IsTcpConnect()) Connect(_tcpClient->ServerIp());
     Report(Log::Level::Warning, "The file server didn't answer");
     co_return "";
 }

@@ -13,6 +13,11 @@ namespace Kovra::Debug::StageEditor {
 
 using Names = std::vector<std::string>;
 
+inline Names Joined(Names first, const Names& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
 /// A number of a record that is edited in the text input named `Name` + `Suffix`.
 template <class Record>
 struct NumberProperty {

@@ -15,8 +15,10 @@ const Names EndlessPlayStageEditor::DROP_DOWN_FIELD_NAMES = {
     "StageFileListDropDown", "LevelFileListDropDown", "Layer0FileListDropDown",
     "Layer1FileListDropDown", "Layer2FileListDropDown"};
 
+const Names EndlessPlayStageEditor::INPUT_FIELD_NAMES = WithInputsOf({}, StageNumbers);
+
 Names EndlessPlayStageEditor::GetInputFieldNames() const {
-    return WithInputsOf(BASE_INPUT_FIELD_NAMES, StageNumbers);
+    return Joined(BASE_INPUT_FIELD_NAMES, INPUT_FIELD_NAMES);
 }
 
 void EndlessPlayStageEditor::_OnCreateTile(EndlessPlayStageData stage) {

@@ -14,6 +14,8 @@ class EndlessPlayStageEditor
                               EndlessPlayGameFieldUI> {
 public:
     static const Names DROP_DOWN_FIELD_NAMES;
+    /// Its own; the base's come before them.
+    static const Names INPUT_FIELD_NAMES;
 
     /// Refreshes the lists of tables too.
     void UpDateStageFileList() override;

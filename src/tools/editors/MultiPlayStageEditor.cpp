@@ -48,13 +48,15 @@ void Paint(Tile& tile, const CellKind& kind) {
 const Names MultiPlayStageEditor::DROP_DOWN_FIELD_NAMES = {"FillTypeDropDown",
                                                            "StageFileListDropDown"};
 
+const Names MultiPlayStageEditor::INPUT_FIELD_NAMES = WithInputsOf({}, AINumbers);
+
 void MultiPlayStageEditor::Describe(Fields& fields) {
     BoardStageEditor::Describe(fields);
     fields.Method("onFillTypeChange", this, &MultiPlayStageEditor::onFillTypeChange);
 }
 
 Names MultiPlayStageEditor::GetInputFieldNames() const {
-    return WithInputsOf(BASE_INPUT_FIELD_NAMES, AINumbers);
+    return Joined(BASE_INPUT_FIELD_NAMES, INPUT_FIELD_NAMES);
 }
 
 void MultiPlayStageEditor::onFillTypeChange() {

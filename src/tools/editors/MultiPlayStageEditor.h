@@ -13,6 +13,8 @@ public:
     enum class FillType { None, UserPiece, EnemyPiece, EmptyTile };
 
     static const Names DROP_DOWN_FIELD_NAMES;
+    /// Its own; the base's come before them.
+    static const Names INPUT_FIELD_NAMES;
 
     void Describe(Fields& fields) override;
 

@@ -83,11 +83,6 @@ void SetCell(Tile& tile, int holeType, bool hasPlayer) {
     tile.StartAnimation();
 }
 
-Names Joined(Names first, const Names& second) {
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
-}
-
 /// As far as both lists reach: a twin's may be of any length.
 template <class Dest, class Source, class Copy>
 void CopyEach(Dest& dest, const Source& source, Copy copy) {
@@ -226,15 +221,16 @@ void SinglePlayStageEditor::ScatterHoles() const {
     const auto count = [this](std::string_view name) {
         return std::clamp(Number<int>(name), -CountLimit, CountLimit);
     };
-    const int fewest = count(OverCountInput) + 1;
-    const int most = count(ClearCountInput) - 1;
+    const auto [fewest, most] =
+        std::minmax({count(OverCountInput) + 1, count(ClearCountInput) - 1});
+    // The generator draws whole numbers evenly only from a range that begins at 0.
     IRandom& random = RandomProvider::Instance()->GetThreadRandom();
-    int holesLeft = random.Range(std::min(fewest, most), std::max(fewest, most));
+    int holesLeft = fewest + random.Range(0, most - fewest);
 
     std::vector<Ref<Tile>> order = _gameField.ActorTiles();
     ArrayShuffle(order, random);
     for (const Ref<Tile>& tile : order)
-        SetCell(*tile, holesLeft-- > 0 ? random.Range(1, 4) : 0, false);
+        SetCell(*tile, holesLeft-- > 0 ? 1 + random.Range(0, 3) : 0, false);
 }
 
 // Tools and override parameters

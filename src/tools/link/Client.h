@@ -31,6 +31,7 @@ public:
            StateCallback serverDisconnected, MessageCallback messageReceived, bool debug);
     virtual ~Client();
 
+    const std::string& ServerIp() const { return _ServerIp; }
     /// False once the stream has ended, a write has failed or `Dispose` has run.
     bool IsConnected() const { return _Connected; }
     void Dispose() { Dispose(true); }
