@@ -78,7 +78,12 @@ void SceneChanges(benchmark::State& state) {
         for (std::size_t i = 0; i < rounds * Round.size(); ++i) {
             const SceneType scene = Round[i % Round.size()];
             times[scene].push_back(MillisecondsToLoad(game, scene));
-            game.Step(10);
+            // The renderer lets go of the last scene's pictures only as it draws on.
+            for (int frame = 0; frame < 4; ++frame) {
+                game.Step();
+                Graphics::Get().Render();
+                WaitForPixels();
+            }
             mostResident = std::max(mostResident, ResidentMegabytes());
         }
         return HeapMegabytes();

@@ -32,15 +32,19 @@ vec4 rimAt(float depth) {
     return _EdgeColor.a * vec4(_EdgeColor.rgb * max(line, 0.5 * halo * halo), line);
 }
 
-// `seeds` is as large as the image, and reading it unfiltered is quicker.
+// Reading unfiltered is quicker. The seeds are as large as the image, and the colours change slowly.
+vec4 nearest(sampler2D image, vec2 place) {
+    return texelFetch(image, ivec2(place * vec2(textureSize(image, 0))), 0);
+}
+
 Blob blobIn(sampler2D seeds) {
     // Reading slightly to the north sinks the blobs a little into the ground.
     vec2 place = uv + _EdgeTexOffset.xy + vec2(0.0, 0.25 * _MainTexUvOffset.y);
-    float field = texelFetch(seeds, ivec2(place * vec2(textureSize(seeds, 0))), 0).r * _Intensity;
+    float field = nearest(seeds, place).r * _Intensity;
     float depth = clamp(Shore + (field - Shore + _Length) * _Sensitive, 0.0, 1.0);
     // The floor darkens with the depth.
     float light = clamp(1.25 - field * 0.9, 0.0, 1.0);
-    vec3 color = texture(_ColorTex, uv).rgb * (_DrawColorscale * light);
+    vec3 color = nearest(_ColorTex, uv).rgb * (_DrawColorscale * light);
     return Blob(color, smoothstep(Shore - Soft, Shore + Soft, depth), rimAt(depth));
 }
 

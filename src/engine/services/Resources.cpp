@@ -1,5 +1,6 @@
 #include "engine/services/Resources.h"
 
+#include <malloc.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/services/Files.h"
@@ -75,6 +76,8 @@ void Resources::UnloadUnused() {
     const auto isUnused = [](const auto& entry) { return entry.second.use_count() <= 1; };
     while (std::erase_if(Get()._assets, isUnused) > 0) {
     }
+    // A scene leaves many small holes in the heap, which would otherwise stay resident.
+    malloc_trim(0);
 }
 
 std::shared_ptr<void> Resources::Cached(std::type_index type, std::string_view path) const {
