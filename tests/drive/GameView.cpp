@@ -4,6 +4,7 @@
 
 #include "actors/enemies/EnemyManager.h"
 #include "actors/enemies/Zevir.h"
+#include "actors/items/SituationItemHolderController.h"
 #include "actors/players/ActorPlayer.h"
 #include "actors/players/IActorController.h"
 #include "board/cells/Tile.h"
@@ -46,6 +47,9 @@ GameView::Side ReadSide(const ActorPlayer& user, BaseGameData& data) {
                         data.GetUserRandomSeeds(user.PlayerType),
                         ReadPiece(user.OwnerController->LockTetrimino())};
     for (const auto& holder : user.GetHolderControllerList()) {
+        if (holder.As<SituationItemHolderController>() && holder->CanLock()) {
+            side.Prize = OnScreen(holder->Object().Position());
+        }
         const auto slot = holder.As<TetriminoHolderController>();
         if (!slot || slot->ID == HolderID::None || !slot->Object().IsActiveInHierarchy()) continue;
         const Ref<TetriminoBase> piece = slot->RestingTetrimino();

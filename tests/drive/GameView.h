@@ -39,6 +39,8 @@ struct GameView {
         std::optional<Piece> Held;
         /// The active piece slots.
         std::vector<Holder> Holders;
+        /// Where the roulette is, while it offers an item.
+        std::optional<Vector2> Prize = std::nullopt;
 
         /// Throws when the side has no such slot.
         const Holder& Slot(HolderID id) const;

@@ -62,6 +62,15 @@ protected:
         }
     }
 
+    /// The partner takes the slot's piece to a cell of its own view, and lets go.
+    void SendMove(HolderID slot, Point2DData cell) {
+        SendFrames(5);
+        SendFrames(1, {.TetriminoHolderID = slot,
+                       .StateFlag = Flag::IsTouch | Flag::IsTouchDown | Flag::IsOnTetriminoHolder});
+        SendFrames(4, {.TileIndex = cell, .StateFlag = Flag::IsTouch | Flag::IsOnTile});
+        SendFrames(1, {.TileIndex = cell, .StateFlag = Flag::IsTouchUp | Flag::IsOnTile});
+    }
+
     /// Has the link take all that was sent, in no game time, however long the network takes.
     void Deliver() {
         Link().IsStartGame = false;
@@ -128,11 +137,7 @@ TEST_F(BattleTest, BothSidesPutAPiece) {
     StartBattle(Corner);
     Rival().FindHolderConterller(First).As<TetriminoHolderController>()->SetTetriminoFromType(
         Shape::O);
-    SendFrames(5);
-    SendFrames(1, {.TetriminoHolderID = First,
-                   .StateFlag = Flag::IsTouch | Flag::IsTouchDown | Flag::IsOnTetriminoHolder});
-    SendFrames(4, {.TileIndex = {1, 2}, .StateFlag = Flag::IsTouch | Flag::IsOnTile});
-    SendFrames(1, {.TileIndex = {1, 2}, .StateFlag = Flag::IsTouchUp | Flag::IsOnTile});
+    SendMove(First, {1, 2});
     SendFrames(200);
     Deliver();
     Game->Step(60);
@@ -147,11 +152,7 @@ TEST_F(BattleTest, BothSidesPutAPiece) {
 TEST_F(BattleTest, ThePartnersStrongAttackIsFoughtOutAndThenPut) {
     StartBattle(Corner);
     Rival().Status().SetSpAttackExp(1);
-    SendFrames(5);
-    SendFrames(1, {.TetriminoHolderID = Special,
-                   .StateFlag = Flag::IsTouch | Flag::IsTouchDown | Flag::IsOnTetriminoHolder});
-    SendFrames(4, {.TileIndex = {3, 3}, .StateFlag = Flag::IsTouch | Flag::IsOnTile});
-    SendFrames(1, {.TileIndex = {3, 3}, .StateFlag = Flag::IsTouchUp | Flag::IsOnTile});
+    SendMove(Special, {3, 3});
     SendFrames(600);
     Deliver();
     ASSERT_TRUE(Game->StepUntil([] { return World::FindObject("Ask") != nullptr; }, 200));
@@ -192,6 +193,30 @@ TEST_F(BattleTest, AGameThatOutlastsItsRecordsStillEnds) {
     Game->Step(120);
     Game->PressWhenReady("ResumeButton");
     EXPECT_TRUE(Game->StepUntil([] { return View().IsFinished; }, 60));
+}
+
+TEST_F(BattleTest, AGameEndsEvenIfThePartnerFallsSilentInADuel) {
+    StartBattle(Corner, 5);
+    Rival().Status().SetSpAttackExp(1);
+    SendMove(Special, {3, 3});
+    SendFrames(40);
+    Deliver();
+    Game->Step(200);
+    ASSERT_TRUE(Duel().IsPlayDuelGame());
+    EXPECT_EQ(Battle().DelayFixFrame, 51);
+    Game->WaitForScene("MultiPlayResult");
+}
+
+TEST_F(BattleTest, ItCanBeGivenUpWhileThePartnerIsStillLoading) {
+    Connect();
+    SendBoard(MakeBoard(Corner));
+    Send("_RecieveRandomSeed", "[1,2,3,4],[5,6,7,8]");
+    Deliver();
+    Finger->WaitForStart();
+    Game->Step(30);
+    for (const char* button : {"PauseButton", "RetireButton", "RetireYesButton"})
+        Game->PressWhenReady(button);
+    Game->WaitForScene("MultiPlayResult");
 }
 
 TEST_F(BattleTest, FaultyMessagesAreDroppedWithALineEachAndChangeNothing) {

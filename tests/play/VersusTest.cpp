@@ -1,9 +1,8 @@
-#include "actors/items/SituationItemHolderController.h"
 #include "actors/players/IActorController.h"
 #include "board/cells/Tile.h"
 #include "board/game/BaseGameData.h"
 #include "board/game/PacketRecord.h"
-#include "board/pieces/TetriminoBase.h"
+#include "board/pieces/ItemTetrimino.h"
 #include "board/records/ResultData.h"
 #include "engine/core/World.h"
 #include "engine/ui/graphics/Image.h"
@@ -33,6 +32,10 @@ protected:
 
     static Vector2 PlaceOf(const SceneObject& object) {
         return Driver::FlipY(Vector2(object.Position()) + Vector2(378, 672));
+    }
+
+    static Ref<SceneObject> OfferControl() {
+        return World::FindObject("DuelOffer")->Find("Open/Control");
     }
 
     /// The computer never reaches for its special slot, so a normal piece is made strong.
@@ -98,8 +101,6 @@ TEST_F(VersusTest, TheHigherScoreWinsAtTimeUpAndATieIsAWin) {
 
 TEST_F(VersusTest, TheThirdComboStepRollsAnItemThatCanBeUsed) {
     StartAlone();
-    const auto roulette = World::FindObject("PlayerRoulette")
-                              ->GetComponentInChildren<SituationItemHolderController>();
     for (const int x : {0, 2, 4}) {
         EXPECT_FALSE(World::FindObject("Reel")) << x;
         Put(Shape::O, {x, 7});
@@ -107,10 +108,11 @@ TEST_F(VersusTest, TheThirdComboStepRollsAnItemThatCanBeUsed) {
     }
     ASSERT_EQ(View().Player().Combo, 3);
     EXPECT_TRUE(World::FindObject("Reel"));
-    ASSERT_TRUE(Game->StepUntil([&] { return roulette->CanLock(); }));
+    ASSERT_TRUE(Game->StepUntil([] { return View().Player().Prize.has_value(); }));
 
     Events->Take();
-    Game->Drag(PlaceOf(roulette->Object()), View().PositionOf({4, 4}));
+    Finger->CarryPrize({4, 4});
+    Game->Up();
     ASSERT_TRUE(View().Player().Held);
     ASSERT_TRUE(Game->StepUntil([] { return !View().Player().Held; }));
     EXPECT_THAT(Events->Take("Tetrimino"), ElementsAre("Tetrimino Put"));
@@ -167,7 +169,7 @@ TEST_F(VersusTest, LaterOffersOfTheRivalWaitForATapAndRunOutWithoutOne) {
 
     offer();
     Game->Step(4 * 60);
-    const Ref<SceneObject> control = World::FindObject("DuelOffer")->Find("Open/Control");
+    const Ref<SceneObject> control = OfferControl();
     EXPECT_TRUE(control->IsActiveInHierarchy());
     EXPECT_FALSE(rivalPuts());
     const auto& outlined =
@@ -202,36 +204,98 @@ TEST(DuelGaugeTest, RisesHoldsFallsAndRepeatsUntilItsTimeIsUp) {
     }
 }
 
-/// Notes when the rival lets a piece land, be it put or sent back because its place was taken.
-class RivalMoves : public EventListenerBase {
+/// Follows a whole game: the rival's moves, the player's item and the tiles that change sides.
+class Spectator : public EventListenerBase {
 public:
+    static Ref<Spectator> Join() {
+        return SceneObject::Create("Spectator")->AddComponent<Spectator>();
+    }
+
     bool CanExec(PlayerType side, EventType type) override {
-        return side == PlayerType::Other && type == EventType::Tetrimino;
+        _isRivals = side == PlayerType::Other;
+        return type == EventType::Tetrimino;
     }
 
     void OnExecute(IEventParam* param) override {
-        const TetriminoEventType type = dynamic_cast<TetriminoEventParam&>(*param).Type;
-        if (type != TetriminoEventType::Rotate) Times.push_back(CurrentGame::Clock()->NowTime());
-        PutCount += type == TetriminoEventType::Put;
+        const auto& event = dynamic_cast<TetriminoEventParam&>(*param);
+        if (event.Type == TetriminoEventType::Rotate) return;
+        if (_isRivals) RivalLandings.push_back(CurrentGame::Clock()->NowTime());
+        if (event.Type != TetriminoEventType::Put) return;
+
+        RivalPuts += _isRivals;
+        ItemsUsed += event.Tetrimino.As<ItemTetrimino>() != nullptr;
+        // Under an attack piece, tiles change sides without being turned.
+        if (event.Tetrimino->AttackLevel == AttackLevelType::Normal) _before = Hand::View().Cells;
     }
 
-    std::vector<float> Times{0};
-    int PutCount = 0;
+    /// When the rival let a piece land, be it put or sent back because its place was taken.
+    std::vector<float> RivalLandings{0};
+    int RivalPuts = 0;
+    int ItemsUsed = 0;
+    int TilesWon = 0;
+    int TilesLost = 0;
+
+protected:
+    void LateUpdate() override {
+        using enum TileStateFlag;
+        if (_before.empty()) return;
+        const std::vector<TileStateFlag> now = Hand::View().Cells;
+        for (size_t cell = 0; cell < now.size(); ++cell) {
+            const auto went = [&](TileStateFlag from, TileStateFlag to) {
+                return (_before[cell] & from) != None && (now[cell] & to) != None;
+            };
+            TilesWon += went(Enemy, Player);
+            TilesLost += went(Player, Enemy);
+        }
+        _before.clear();
+    }
+
+private:
+    bool _isRivals = false;
+    /// The board before this frame's put.
+    std::vector<TileStateFlag> _before;
 };
+
+TEST_F(VersusTest, AWholeGameHasTurnedTilesAnItemAndADuelOfferedByEachSide) {
+    // With this seed the bot has reason to use its special piece early.
+    Start(MultiPlayStageData::CreateDebugStageData(), 2, "MultiPlay");
+    const Ref<Spectator> seen = Spectator::Join();
+    Bot bot(*Game);
+    const auto playUntil = [&](auto condition) {
+        while (!condition() && !View().IsFinished) bot.Play(1);
+        return !View().IsFinished;
+    };
+
+    ASSERT_TRUE(playUntil([] { return Status().DuelWinnerChance; }));
+    EXPECT_EQ(Duel().DifenceUser()->PlayerType, PlayerType::I);
+
+    LetRivalAttack();
+    ASSERT_TRUE(playUntil([] { return Duel().IsMatching(); }));
+    Game->Tap(PlaceOf(*OfferControl()));
+    ASSERT_TRUE(Duel().IsPlayDuelGame());
+    EXPECT_EQ(Duel().DifenceUser()->PlayerType, PlayerType::Other);
+
+    ASSERT_TRUE(bot.Play());
+    EXPECT_GT(seen->TilesWon, 0);
+    EXPECT_GT(seen->TilesLost, 0);
+    EXPECT_EQ(seen->ItemsUsed, 1);
+    Game->WaitForScene("MultiPlayResult");
+}
 
 TEST_F(VersusTest, OverTwentySeedsTheRivalNeverStallsAndANewcomerWinsSomeGames) {
     int wins = 0;
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
         Start(MultiPlayStageData::CreateDebugStageData(), seed, "MultiPlay");
-        const auto moves = SceneObject::Create("RivalMoves")->AddComponent<RivalMoves>();
+        const Ref<Spectator> seen = Spectator::Join();
         ASSERT_TRUE(Bot(*Game, BotPace::Newcomer()).Play()) << seed;
         wins += View().IsClear;
 
-        EXPECT_GE(moves->PutCount, 15) << seed;
-        moves->Times.push_back(View().Time);
+        EXPECT_GE(seen->RivalPuts, 15) << seed;
+        std::vector<float>& times = seen->RivalLandings;
+        times.push_back(View().Time);
         const auto stall =
-            std::ranges::adjacent_find(moves->Times, [](float a, float b) { return b - a > 6; });
-        EXPECT_EQ(stall, moves->Times.end()) << "seed " << seed << " at " << *stall;
+            std::ranges::adjacent_find(times, [](float a, float b) { return b - a > 6; });
+        EXPECT_EQ(stall, times.end()) << "seed " << seed << " at " << *stall;
     }
     EXPECT_THAT(wins, testing::AllOf(testing::Ge(8), testing::Lt(20)));
 }

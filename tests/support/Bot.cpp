@@ -30,7 +30,10 @@ void Bot::Move() {
     // A touch on a slot would take back a piece that is waiting for its duel.
     _driver.StepUntil([] { return !CanMove() || !Hand::View().Player().Held; });
     if (!Wait(_pace.Think)) return;
-    const std::optional<BotMove> move = _planner.Choose(Hand::View());
+    const GameView view = Hand::View();
+    // An item takes as long as a move, which a running combo can't spare.
+    if (view.Player().Prize && view.Player().Combo == 0) return UsePrize();
+    const std::optional<BotMove> move = _planner.Choose(view);
     if (!move) return _driver.Step();
 
     for (int turn = 0; turn < move->Turns; ++turn) {
@@ -39,9 +42,19 @@ void Bot::Move() {
     }
     if (!_hand.WaitForSlot(move->Slot)) return;
     _hand.Carry(move->Slot, move->Base, _pace.Drag);
-    _pace.PutsAtOnce ? _hand.PutNow() : _hand.LetLand();
+    Release();
     ++_moveCount;
     if (move->Slot == HolderID::SpTetriminoHolder) ++_specialMoveCount;
+}
+
+void Bot::UsePrize() {
+    const GameView view = Hand::View();
+    _hand.CarryPrize({view.Width / 2, view.Height / 2}, _pace.Drag);
+    Release();
+}
+
+void Bot::Release() {
+    _pace.PutsAtOnce ? _hand.PutNow() : _hand.LetLand();
 }
 
 }  // namespace Kovra

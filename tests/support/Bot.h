@@ -42,6 +42,9 @@ private:
     /// Steps that long; false as soon as no move can be made.
     bool Wait(int frames);
     void Move();
+    /// Drops the roulette's item on the middle of the board.
+    void UsePrize();
+    void Release();
 
     Driver& _driver;
     Hand _hand;

@@ -40,8 +40,15 @@ void Hand::TurnInSlot(HolderID slot) {
 }
 
 void Hand::Carry(HolderID slot, Point2D cell, int frames) {
+    Slide(View().Player().Slot(slot).Position, cell, frames);
+}
+
+void Hand::CarryPrize(Point2D cell, int frames) {
+    Slide(View().Player().Prize.value(), cell, frames);
+}
+
+void Hand::Slide(Vector2 from, Point2D cell, int frames) {
     const GameView view = View();
-    const Vector2 from = view.Player().Slot(slot).Position;
     _driver.Down(from);
     for (int frame = 1; frame <= frames; ++frame) {
         _driver.Move(Lerp(from, view.PositionOf(cell), float(frame) / float(frames)));

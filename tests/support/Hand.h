@@ -21,6 +21,8 @@ public:
     /// Slides the finger from the slot until the piece's base cell hangs over `cell`, and stays
     /// down.
     void Carry(HolderID slot, Point2D cell, int frames = 1);
+    /// The same with the item that the roulette offers.
+    void CarryPrize(Point2D cell, int frames = 1);
     /// Lifts the finger, and has the piece land at once with the put button.
     void PutNow();
     /// Lifts the finger and waits until the piece has left the hand, or clearly won't.
@@ -31,6 +33,8 @@ public:
     void Put(HolderID slot, Point2D cell);
 
 private:
+    void Slide(Vector2 from, Point2D cell, int frames);
+
     Driver& _driver;
 };
 

@@ -64,7 +64,7 @@ Routine BattlePlayProcessor::ProcessStart() {
 
     _updateOrderActor = {GetEnemyController(), GetPlayerController()};
     NetWrokServer().SetFinishLoadBattlePlayScene();
-    while (!NetWrokServer().CanPlayBattle()) co_await NextFrame{};
+    while (!NetWrokServer().CanPlayBattle() && !IsAbort()) co_await NextFrame{};
 
     NetWrokServer().SetStartGame();
     Clock().Reset();
@@ -76,7 +76,7 @@ bool BattlePlayProcessor::PreProcessUpdate() {
     InputManager::Instance()->InputUpdate();
     const int frame = Clock().FixFrame;
     const bool isDue = frame >= DelayUpdateStartFrame;
-    const bool runs = isDue && HasPartnerRecord(DelayFixFrame);
+    const bool runs = isDue && PartnerRecord(DelayFixFrame);
     if (isDue && !runs) DelayUpdateStartFrame = frame + NetWrokServer().DelayPadInterfaceFrame();
 
     if (runs && CanCatchUp(frame)) {
@@ -90,14 +90,18 @@ bool BattlePlayProcessor::PreProcessUpdate() {
     return runs;
 }
 
-bool BattlePlayProcessor::HasPartnerRecord(int frame) {
-    return RecordOf(NetWrokServer().EnemyGamePadDataList, frame).has_value();
+// Nobody is waited for beyond the frames that the lists have room for. With the time up or in a
+// duel the game can't be paused, so a partner who has gone would leave no way out of it.
+std::optional<GamePadData> BattlePlayProcessor::PartnerRecord(int frame) const {
+    const Server::PadRecords& records = NetWrokServer().EnemyGamePadDataList;
+    const std::optional<GamePadData> record = RecordOf(records, frame);
+    return record || Clock().FixFrame < std::ssize(records) ? record : GamePadData();
 }
 
 // The local records need no test: every frame before this one has left its own.
 bool BattlePlayProcessor::CanCatchUp(int frame) const {
     return frame - DelayFixFrame - NetWrokServer().DelayPadInterfaceFrame() >= CatchUpLag &&
-           HasPartnerRecord(DelayFixFrame + 1);
+           PartnerRecord(DelayFixFrame + 1);
 }
 
 // The circle pad follows the finger at once, and the piece follows it when this record is due.
@@ -126,7 +130,7 @@ void BattlePlayProcessor::PushDueRecords() {
             side.SetTetriminoCenterScreenPosition(record->PadScreenPosition);
         }
     };
-    push(*GetEnemyController(), RecordOf(NetWrokServer().EnemyGamePadDataList, DelayFixFrame));
+    push(*GetEnemyController(), PartnerRecord(DelayFixFrame));
     push(*GetPlayerController(), RecordOf(NetWrokServer().PlayerGamePadDataList, DelayFixFrame));
     ++DelayFixFrame;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "board/input/GamePadData.h"
 #include "modes/versus/MultiPlayProcessor.h"
 
@@ -35,7 +37,8 @@ protected:
     void UpdateGamePad(IActorController& actorController) override;
 
 private:
-    static bool HasPartnerRecord(int frame);
+    /// None while it is being waited for.
+    std::optional<GamePadData> PartnerRecord(int frame) const;
     bool CanCatchUp(int frame) const;
     void RecordLocalInput(int frame);
     void PushDueRecords();
