@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "foundation/application/Main.h"
 #include "foundation/scenes/SceneLoader.h"
+#include "foundation/tables/StageTables.h"
 #include "menus/core/MenuData.h"
 #include "menus/core/MenuDataManager.h"
 #include "menus/map/AreaMapDesigner.h"
@@ -77,6 +78,16 @@ protected:
         });
     }
 
+    static Ref<AreaMapManager> Map() {
+        return Main::Instance()->CurrentMenuScene().As<AreaMapManager>();
+    }
+
+    /// Only until the map is built.
+    static void SetAreaRow(AreaMapParam row) {
+        dynamic_cast<AreaMapMenuData&>(*Map()->MenuDataManager->MenuData())
+            .AreaMapDataManager.SetParam("001", std::move(row));
+    }
+
     static bool ShowsWin() { return At("Result", "Won")->IsActiveSelf(); }
     static SceneLoader& Loader() { return *Main::Instance()->SceneLoader; }
 
@@ -122,6 +133,31 @@ TEST_F(JourneyTest, GroundAndSkyStagesLeadBackToTheMap) {
 
     Go("CloseButton", "Title");
     Go("CloseButton", "StandAloneTitle");
+}
+
+// A button whose ID has no row would play the built-in stage with no more than a warning.
+TEST_F(JourneyTest, TheMapsButtonsAndTheStageTablesRowsMatch) {
+    std::vector<int> buttons;
+    for (const bool isSky : {false, true}) {
+        const auto showRoad = [&] {
+            Open("AreaMap");
+            Game->Step(120);
+            if (isSky) DragBy(200);
+        };
+        showRoad();
+        for (const Control& button : Game->Controls()) {
+            if (button.Name.find("Stage") == std::string::npos) continue;
+            showRoad();
+            Game->PressWhenReady(button.Name);
+            buttons.push_back(
+                std::stoi(Loader().GetParameterFromPrevScenePacket(std::string(), "STAGE_ID")));
+        }
+    }
+
+    const StageDataManager table;
+    std::vector<int> rows;
+    for (const StageDataItem& row : table.StageDatas.Items) rows.push_back(row.ID);
+    EXPECT_THAT(buttons, UnorderedElementsAreArray(rows));
 }
 
 TEST_F(JourneyTest, TheTourRunsToItsEndingAndStartsAgain) {
@@ -206,7 +242,7 @@ TEST_F(JourneyTest, ALongEnoughDragOrAButtonSwitchesTheView) {
 TEST_F(JourneyTest, AStageIDSpellsOutItsButton) {
     Open("AreaMap");
     Game->Step(90);
-    Main::Instance()->CurrentMenuScene().As<AreaMapManager>()->AreaID = 21;
+    Map()->AreaID = 21;
     for (const auto& [kind, number, id, scene] : {std::tuple{"g_", "07", "002100007", "SinglePlay"},
                                                   {"eg_", "12", "102100012", "SinglePlay"},
                                                   {"sc_", "1", "002111001", "MultiPlay"},
@@ -218,16 +254,12 @@ TEST_F(JourneyTest, AStageIDSpellsOutItsButton) {
 }
 
 TEST_F(JourneyTest, AFaultyMapIsLoggedAndCanBeLeft) {
-    const auto root = [] { return Main::Instance()->CurrentMenuScene().As<AreaMapManager>(); };
-    const auto loseRow = [&] { root()->AreaID = 7; };
-    const auto loseTemplate = [&] {
-        dynamic_cast<AreaMapMenuData&>(*root()->MenuDataManager->MenuData())
-            .AreaMapDataManager.SetParam("001", {"Scene/Area/Nowhere", "Scene/Area/Area1Name"});
-    };
+    const auto loseRow = [] { Map()->AreaID = 7; };
+    const auto loseTemplate = [] { SetAreaRow({"Scene/Area/Nowhere", "Scene/Area/Area1Name"}); };
     const auto misnameButton = [&] {
         Game->Step(90);
         At("Canvas", "#Road")->Find("Stage2")->Name = "Stage2b";
-        dynamic_cast<AreaMapProcessor&>(*root()->MenuProcessor())
+        dynamic_cast<AreaMapProcessor&>(*Map()->MenuProcessor())
             .CreateButtons(*At("Canvas", "#Road"), *World::FindFirst<AreaMapDesigner>(), "Stage",
                            "g_");
     };
@@ -242,6 +274,16 @@ TEST_F(JourneyTest, AFaultyMapIsLoggedAndCanBeLeft) {
         DragBy(200);
         Go("CloseButton", "Title");
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(message)));
+    }
+}
+
+TEST_F(JourneyTest, AMapWhoseNamePlateIsNoTemplateStillStartsStages) {
+    for (const char* path : {"Scene/CutScene/Area1Opening", "Data/Stage/Stage"}) {
+        Open("AreaMap");
+        Game->Step();
+        SetAreaRow({"Scene/Area/Area1Map", path});
+        Go("Stage1", "SinglePlay");
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(path)));
     }
 }
 

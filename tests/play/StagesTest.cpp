@@ -73,12 +73,19 @@ TEST_F(StagesTest, AnUnknownIdIsLoggedAndPlaysTheBuiltInStage) {
 }
 
 TEST_F(StagesTest, AFaultyStageIsLoggedOnceAndItsSceneIsLeft) {
-    Hand(SceneType::Title, "STAGE_DATA", std::make_shared<SinglePlayStageData>());
-    Main::Instance()->SceneLoader->LoadScene(SceneType::SinglePlay, TransitionType::ScaleFade,
-                                             nullptr);
-    Game->WaitForScene("StandAloneTitle");
-    Game->PressWhenReady("OptionsButton");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Width")));
+    for (const auto& [from, scene, button] :
+         {std::tuple{SceneType::AreaMap, "AreaMap", "SkyButton"},
+          {SceneType::Title, "StandAloneTitle", "OptionsButton"},
+          {SceneType::FairoStageLoader, "MultiPlay", "PauseButton"}}) {
+        // On the tour it is the fourth stage, so the fifth follows.
+        Hand(from, "STAGE_DATA", std::make_shared<SinglePlayStageData>())
+            ->SetPrameter("CURRENT_STAGE_INDEX", 4);
+        Main::Instance()->SceneLoader->LoadScene(SceneType::SinglePlay, TransitionType::ScaleFade,
+                                                 nullptr);
+        Game->WaitForScene(scene);
+        Game->PressWhenReady(button);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Width"))) << scene;
+    }
 
     EXPECT_THAT([&] { Start(SinglePlayStageData()); }, ThrowsWith("stage.json: Stage: Width"));
 }

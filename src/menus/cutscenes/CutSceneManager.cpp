@@ -18,6 +18,7 @@ void CutSceneManager::Start() {
     _registry.Initialize();
     _timelinePlayer.emplace(_director);
     CreateCutSceneProcessor();
+    SetTimeline();  // last, because it throws for a missing one and the loop must still move on
 }
 
 void CutSceneManager::CreateCutSceneProcessor() {
@@ -37,9 +38,8 @@ Routine CutSceneManager::WaitTransition() {
 Routine CutSceneManager::GameLoop() {
     co_await WaitTransition();
     try {
-        SetTimeline();
         co_await _cutSceneProcessor->ProcessAwake();
-        co_await _cutSceneProcessor->ProcessStart();
+        if (_director->Timeline()) co_await _cutSceneProcessor->ProcessStart();
     } catch (const std::exception& failure) {
         Log::Error("The cut scene is left out: {}", failure.what());
     }

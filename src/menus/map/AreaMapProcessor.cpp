@@ -39,25 +39,25 @@ constexpr StageKind StageKinds[] = {
     {"esc_", AreaMapProcessor::EVENT_SECRET_STAGE_NAME, true, false, true},
 };
 
-/// A template that is read in the background. One that doesn't exist is logged, and is null.
+/// A template that is read in the background.
 class TemplateRequest {
 public:
     explicit TemplateRequest(std::string path) : _path(std::move(path)) {
-        if (Resources::Exists(_path)) {
-            _text = Resources::ReadBytesAsync(_path);
-        } else {
-            Log::Error("The area's template \"{}\" doesn't exist", _path);
-        }
+        if (Resources::Exists(_path)) _text = Resources::ReadBytesAsync(_path);
     }
 
     bool IsDone() const { return !_text || _text.IsDone(); }
 
-    /// Blocks until it has been read.
+    /// Blocks until it has been read. A missing resource, or one of another kind, is logged and
+    /// gives null.
     std::shared_ptr<Template> Take() const {
-        if (!_text) return nullptr;
-        _text.Wait();
-        return std::make_shared<Template>(_path,
-                                          std::make_shared<Json>(Json::parse(_text.Result())));
+        if (_text) {
+            _text.Wait();
+            auto object = std::make_shared<Json>(Json::parse(_text.Result(), nullptr, false));
+            if (object->contains("name")) return std::make_shared<Template>(_path, object);
+        }
+        Log::Error("The area has no template \"{}\"", _path);
+        return nullptr;
     }
 
 private:
