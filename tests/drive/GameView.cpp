@@ -15,7 +15,7 @@
 #include "drive/Driver.h"
 #include "engine/render/Camera.h"
 #include "foundation/application/Main.h"
-#include "foundation/cameras/CameraManager.h"
+#include "foundation/cameras/MainCamera.h"
 #include "foundation/scenes/GamePlayScene.h"
 #include "modes/core/GameProcessorBase.h"
 #include "modes/touch/GameUIEventExecutor.h"
@@ -27,8 +27,7 @@ namespace {
 
 /// Where to touch in order to touch a point of the world.
 Vector2 OnScreen(Vector3 world) {
-    const auto camera = Main::Instance()->CameraManager->GetCamera(CameraManager::CameraType::Main);
-    Vector2 point(camera->WorldToScreenPoint(world));
+    Vector2 point(MainCamera().WorldToScreenPoint(world));
     if (const auto& area = InputManager::Instance()->VirtualTouchArea) {
         point = area->ScreenArea.Min() + point / area->WorldSize * area->ScreenArea.Size();
     }

@@ -9,8 +9,7 @@
 #include "board/holders/SpecialTetriminoHolderController.h"
 #include "board/pieces/TetriminoBase.h"
 #include "engine/render/Camera.h"
-#include "foundation/application/Main.h"
-#include "foundation/cameras/CameraManager.h"
+#include "foundation/cameras/MainCamera.h"
 #include "foundation/random/RandomProvider.h"
 #include "presentation/shutters/HolderShutterUI.h"
 
@@ -34,11 +33,6 @@ IRandom& SeededRandom() {
 
 IRandom& UnseededRandom() {
     return RandomProvider::Instance()->GetThreadRandom();
-}
-
-Vector3 ScreenPointOf(const Component& component) {
-    const auto camera = Main::Instance()->CameraManager->GetCamera(CameraManager::CameraType::Main);
-    return camera->WorldToScreenPoint(component.Object().Position());
 }
 
 }  // namespace

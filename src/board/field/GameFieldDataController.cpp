@@ -12,8 +12,7 @@
 #include "board/pieces/TetriminoBase.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
-#include "foundation/application/Main.h"
-#include "foundation/cameras/CameraManager.h"
+#include "foundation/cameras/MainCamera.h"
 
 namespace Kovra {
 namespace {
@@ -22,10 +21,6 @@ constexpr Point2D AroundAllPoints[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0},
                                        {1, 0},   {-1, 1}, {0, 1},  {1, 1}};
 constexpr Point2D AroundVHPoints[] = {{0, -1}, {-1, 0}, {1, 0}, {0, 1}};
 constexpr Point2D AroundSlantPoints[] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
-
-Ref<Camera> MainCamera() {
-    return Main::Instance()->CameraManager->GetCamera(CameraManager::CameraType::Main);
-}
 
 }  // namespace
 
@@ -79,7 +74,7 @@ Tile& GameFieldDataController::GetActorTile(int index) const {
 }
 
 ITile* GameFieldDataController::GetTileFromScreenPosition(Vector3 screenPoint) const {
-    const Vector2 world(MainCamera()->ScreenToWorldPoint(screenPoint));
+    const Vector2 world(MainCamera().ScreenToWorldPoint(screenPoint));
     for (int i = 0; i < TileCount(); ++i) {
         if (GetActorTile(i).Collider()->OverlapPoint(world)) return Tiles()[i];
     }
@@ -91,7 +86,7 @@ ITile* GameFieldDataController::GetTileFromScreenPosition(Vector2 screenPoint) c
 }
 
 ITile* GameFieldDataController::GetTileFromWorldPosition(Vector3 worldPoint) const {
-    return GetTileFromScreenPosition(MainCamera()->WorldToScreenPoint(worldPoint));
+    return GetTileFromScreenPosition(MainCamera().WorldToScreenPoint(worldPoint));
 }
 
 bool GameFieldDataController::CheckTileState(Point2D point, TileStateFlag flag) const {

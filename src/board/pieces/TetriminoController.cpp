@@ -8,18 +8,9 @@
 #include "board/view/GameFieldUI.h"
 #include "engine/core/Curve.h"
 #include "engine/render/Camera.h"
-#include "foundation/application/Main.h"
-#include "foundation/cameras/CameraManager.h"
+#include "foundation/cameras/MainCamera.h"
 
 namespace Kovra {
-namespace {
-
-Camera& MainCamera() {
-    return *Main::Instance()->CameraManager->GetCamera(CameraManager::CameraType::Main);
-}
-
-}  // namespace
-
 void TetriminoController::Update() {
     const Ref<TetriminoBase> target = TargetTetrimino();
     if (!target) return;

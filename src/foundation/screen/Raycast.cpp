@@ -3,18 +3,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/events/EventSystem.h"
-#include "foundation/application/Main.h"
-#include "foundation/cameras/CameraManager.h"
+#include "foundation/cameras/MainCamera.h"
 
 namespace Kovra::Raycast {
 namespace {
 
 constexpr float Reach = 50;
 constexpr float DebugLineLength = 20;
-
-const Camera& MainCamera() {
-    return *Main::Instance()->CameraManager->GetCamera(CameraManager::CameraType::Main);
-}
 
 RaycastHit Cast3D(Vector3 origin, Vector3 direction, float maxDistance) {
     Graphics::DrawDebugLine(origin, origin + direction * DebugLineLength);

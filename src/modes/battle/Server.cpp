@@ -7,8 +7,7 @@
 #include "board/holders/HolderControllerManager.h"
 #include "engine/core/Fields.h"
 #include "engine/render/Camera.h"
-#include "foundation/application/Main.h"
-#include "foundation/cameras/CameraManager.h"
+#include "foundation/cameras/MainCamera.h"
 #include "foundation/stages/MultiPlayStageData.h"
 #include "modes/battle/BattlePlayProcessor.h"
 
@@ -18,11 +17,6 @@ namespace {
 
 /// Seconds. The frames of a longer game could not be numbered in the wire's 16 bits.
 constexpr float LongestPlayTime = 1000;
-
-Vector3 ScreenPointOf(const Component& component) {
-    const auto camera = Main::Instance()->CameraManager->GetCamera(CameraManager::CameraType::Main);
-    return camera->WorldToScreenPoint(component.Object().Position());
-}
 
 }  // namespace
 

@@ -12,8 +12,7 @@
 #include "board/pieces/ItemTetrimino.h"
 #include "board/pieces/TetriminoController.h"
 #include "engine/render/Camera.h"
-#include "foundation/application/Main.h"
-#include "foundation/cameras/CameraManager.h"
+#include "foundation/cameras/MainCamera.h"
 #include "modes/single/SinglePlayProcessor.h"
 
 namespace Kovra {
@@ -98,9 +97,8 @@ bool SinglePlayProcessor::CheckPutTetriminoTask(IActorController& actor) {
 }
 
 ITile* SinglePlayProcessor::FindBaseTile(const IActorController& actor) const {
-    const auto camera = Main::Instance()->CameraManager->GetCamera(CameraManager::CameraType::Main);
     const Vector3 hangsAt = actor.TetriminoController().VirtualWorldPosition();
-    return Board().GetTileFromScreenPosition(camera->WorldToScreenPoint(hangsAt));
+    return Board().GetTileFromScreenPosition(MainCamera().WorldToScreenPoint(hangsAt));
 }
 
 bool SinglePlayProcessor::CoversEnemy(Point2D base, const TetriminoBase& piece) const {

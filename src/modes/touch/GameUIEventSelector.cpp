@@ -4,8 +4,7 @@
 #include "board/pieces/TetriminoController.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
-#include "foundation/application/Main.h"
-#include "foundation/cameras/CameraManager.h"
+#include "foundation/cameras/MainCamera.h"
 #include "modes/touch/GameUIEvent.h"
 #include "modes/touch/GameUIEventExecutor.h"
 
@@ -51,8 +50,7 @@ Ref<GameUIEvent> GameUIEventSelector::SelectGameUIEventFromRayCast(
 
     const bool holdsPiece = actor.TetriminoHolderController() != nullptr;
     const Vector2 piece(actor.TetriminoController().TetriminoWorldPosition());
-    const auto camera = Main::Instance()->CameraManager->GetCamera(CameraManager::CameraType::Main);
-    const Vector2 finger(camera->ScreenToWorldPoint(actor.GetTouchNowPosition()));
+    const Vector2 finger(MainCamera().ScreenToWorldPoint(actor.GetTouchNowPosition()));
 
     for (const Ref<GameUIEvent>& control : _ownerExecutor.GetGameUIEventArray()) {
         if (!control || !ReactsTo(*control, phases)) continue;

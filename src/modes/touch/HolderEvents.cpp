@@ -7,8 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Fields.h"
 #include "engine/render/Camera.h"
-#include "foundation/application/Main.h"
-#include "foundation/cameras/CameraManager.h"
+#include "foundation/cameras/MainCamera.h"
 #include "modes/core/GameProcessorBase.h"
 
 namespace Kovra {
@@ -32,9 +31,8 @@ void HolderControllerEvent::OnTouchDownEvent(IActorController& actor) {
 
 void HolderControllerEvent::OnTouchDragEvent(IActorController& actor) {
     if (!_touchDown) return;
-    const auto camera = Main::Instance()->CameraManager->GetCamera(CameraManager::CameraType::Main);
     const Vector3 offset =
-        camera->ScreenToWorldPoint(actor.GetTouchNowPosition()) - Object().Position();
+        MainCamera().ScreenToWorldPoint(actor.GetTouchNowPosition()) - Object().Position();
     targetHolderController->Holder()->SetHolderObjectOffset({offset.x, offset.y, 0});
 }
 

@@ -6,8 +6,7 @@
 #include "engine/render/renderers/SpriteRenderer.h"
 #include "engine/ui/canvas/CanvasScaler.h"
 #include "engine/ui/canvas/RectTransform.h"
-#include "foundation/application/Main.h"
-#include "foundation/cameras/CameraManager.h"
+#include "foundation/cameras/MainCamera.h"
 #include "foundation/screen/SafeArea.h"
 #include "presentation/screen/GameFieldSizeManager.h"
 
@@ -68,12 +67,11 @@ void FitCanvas::FillCanvas() {
 }
 
 void FitScreen::FillScreen() {
-    const auto camera = Main::Instance()->CameraManager->GetCamera(CameraManager::CameraType::Main);
     const auto& sprite = GetComponent<SpriteRenderer>()->Sprite;
     if (!sprite) return;
-    const Vector2 view = Screen::Size() * (2 * camera->OrthographicSize / Screen::Size().y);
+    const Vector2 view = Screen::Size() * (2 * MainCamera().OrthographicSize / Screen::Size().y);
     Object().LocalScale = Vector3(view / sprite->Size(), 0);
-    Object().SetPosition(Vector3(Vector2(camera->Object().Position()), 0));
+    Object().SetPosition(Vector3(Vector2(MainCamera().Object().Position()), 0));
 }
 
 void GameFieldSizeSetter::Describe(Fields& fields) {

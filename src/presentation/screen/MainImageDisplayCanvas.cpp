@@ -3,8 +3,7 @@
 #include "engine/core/Fields.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/canvas/RectTransform.h"
-#include "foundation/application/Main.h"
-#include "foundation/cameras/CameraManager.h"
+#include "foundation/cameras/MainCamera.h"
 
 namespace Kovra {
 
@@ -15,8 +14,7 @@ void MainImageDisplayCanvas::Describe(Fields& fields) {
 
 Vector3 MainImageDisplayCanvas::ConvertGameWorldToCanvasWorldPosition(Vector3 gameWorld,
                                                                       float z) const {
-    const auto camera = Main::Instance()->CameraManager->GetCamera(CameraManager::CameraType::Main);
-    return {Vector2(camera->WorldToScreenPoint(gameWorld)) - _renderImageSize / 2.0f, z};
+    return {Vector2(MainCamera().WorldToScreenPoint(gameWorld)) - _renderImageSize / 2.0f, z};
 }
 
 }  // namespace Kovra

@@ -6,8 +6,7 @@
 #include "board/input/IGamePad.h"
 #include "engine/core/Fields.h"
 #include "engine/render/Camera.h"
-#include "foundation/application/Main.h"
-#include "foundation/cameras/CameraManager.h"
+#include "foundation/cameras/MainCamera.h"
 #include "modes/battle/Server.h"
 
 namespace Kovra::Debug::Battle {
@@ -36,9 +35,8 @@ void EnemyInfo::Update() {
     const IGamePad* pad = opponent->OwnerController->GamePad();
     if (!pad) return;
 
-    const Ref<Camera> camera =
-        Main::Instance()->CameraManager->GetCamera(CameraManager::CameraType::Main);
-    Object().SetPosition({Vector2(camera->ScreenToWorldPoint(pad->TouchScreenPosition())), Depth});
+    Object().SetPosition(
+        {Vector2(MainCamera().ScreenToWorldPoint(pad->TouchScreenPosition())), Depth});
 }
 
 }  // namespace Kovra::Debug::Battle
