@@ -1,6 +1,6 @@
 -- The end of the road: everything at once, in a whirl round a stormy middle.
 return require("Data.Kit.stage").single {
-  time = 140, spare = 6, lost = 50,
+  time = 115, spare = 6, lost = 50,
   board = {
     "  . . . . . . . .  ",
     ". . . o o o . . H .",
