@@ -171,6 +171,7 @@ TEST_F(EndlessPlayTest, AGameAddsToTheSumsKeepsTheBestsAndIsSavedWhenItsResultIs
     saved.SumScore = ActorStatus::MaxScore - 1;
     saved.HighScore = saved.MaxCombo = saved.DeleteHoleCount = 50'000;
     saved.SumChain = saved.SumComboFinishCount = saved.SumPlayTime = 7;
+    saved.NotGameContinueCount = INT_MAX;
     Put(Shape::O, {0, 0});
     EndCombo();
     const int score = Status().Score();
@@ -188,7 +189,7 @@ TEST_F(EndlessPlayTest, AGameAddsToTheSumsKeepsTheBestsAndIsSavedWhenItsResultIs
     EXPECT_THAT((std::array{kept.MaxChain, kept.OneComboHighScore, kept.MaxPlayTime}),
                 ElementsAre(4, score, 65));
     EXPECT_THAT((std::array{kept.PlayCount, kept.NotGameContinueCount, kept.GameContinueCount}),
-                ElementsAre(1, 1, 0));
+                ElementsAre(1, INT_MAX, 0));
     EXPECT_EQ(kept.MaxLevel, 2);
     EXPECT_EQ(Status().HighScore(), 50'000);
     EXPECT_FALSE(std::filesystem::exists(Data.Path() / "Local")) << "endless play writes no log";

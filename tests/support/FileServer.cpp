@@ -34,6 +34,12 @@ void FileServer::SetManner(Manner manner) {
     _manner = manner;
 }
 
+void FileServer::SpoilReply(int goodReplies, std::function<std::string(const std::string&)> spoil) {
+    const std::scoped_lock lock(_mutex);
+    _goodReplies = goodReplies;
+    _spoil = std::move(spoil);
+}
+
 void FileServer::Store(const std::string& path, std::string text) {
     const std::scoped_lock lock(_mutex);
     _files[path] = std::move(text);
@@ -66,6 +72,10 @@ void FileServer::Serve(const std::string& request, TcpConnection& connection) {
 
     const auto [type, fileName, directory] = FromJson<Request>(request);
     const auto reply = [&](const std::string& text) {
+        if (_spoil && _goodReplies-- <= 0) {
+            connection.Send(std::exchange(_spoil, nullptr)(text));
+            return connection.Close();
+        }
         _replies.push_back(text);
         if (_manner == Manner::StaysSilent) return;
         connection.Send(DebugTcpFrame::Encode(_replies.front()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -23,6 +24,9 @@ public:
 
     int Port() const { return _port; }
     void SetManner(Manner manner);
+    /// Gives `goodReplies` as usual, then sends what `spoil` makes of the next one's payload,
+    /// unframed, and hangs up.
+    void SpoilReply(int goodReplies, std::function<std::string(const std::string&)> spoil);
     /// Paths are as the requests give them: "./Stage/a.json".
     void Store(const std::string& path, std::string text);
     /// Empty for a file that it doesn't have.
@@ -36,6 +40,8 @@ private:
     int _port = _listener.Port();
     std::mutex _mutex;
     Manner _manner = Manner::Answers;
+    int _goodReplies = 0;
+    std::function<std::string(const std::string&)> _spoil;
     std::map<std::string, std::string> _files;
     /// Owed on the present connection. Only the thread touches them.
     std::deque<std::string> _replies;

@@ -54,10 +54,12 @@ Routine LifeManager::UpdateCurrentTime() {
 void LifeManager::CalcLife() const {
     if (!IsInitialized()) return;
     UserData& user = *Main::Instance()->UserData;
-    while (_currentTime >= user.LastTime && user.Life < _maxLife) {
-        ++user.Life;
-        user.LastTime += _recoverLifeInterval;
-    }
+    if (_currentTime < user.LastTime || user.Life >= _maxLife) return;
+    // Not counted one by one: a damaged record may be short of billions.
+    const double due = std::floor((_currentTime - user.LastTime) / _recoverLifeInterval) + 1;
+    const double gained = std::min(due, static_cast<double>(_maxLife) - user.Life);
+    user.Life = static_cast<int>(user.Life + gained);
+    user.LastTime += gained * _recoverLifeInterval;
 }
 
 std::string LifeManager::GetRemineTimeStr() const {

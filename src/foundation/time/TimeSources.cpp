@@ -49,7 +49,9 @@ Routine UrlTimeSource::UpdateTime() {
 void UrlTimeSource::TakeReply(const std::string& body) {
     try {
         const double time = FromJson<HttpData>(body).st.value_or(0);
-        if (!std::isfinite(time) || time <= 0) throw Error("st is missing or is no time");
+        // Far enough beyond the year 9999, adding a life's wait no longer changes the number.
+        constexpr double EndOfYear9999 = 253'402'300'800;
+        if (time <= 0 || time >= EndOfYear9999) throw Error("st is missing or is no time");
         _nowTime = time;
         _isSccessUpdate = true;
         Log::Debug("UrlTimeSource::UpdateTime  Success!");

@@ -17,6 +17,12 @@ namespace {
 
 constexpr float PauseBeforeResult = 0.5f;
 
+/// Stops at the largest number, which a save file may hold already.
+void AddTo(int& record, int value) {
+    record = static_cast<int>(
+        std::min<std::int64_t>(std::int64_t{record} + value, std::numeric_limits<int>::max()));
+}
+
 void KeepBest(int& record, int value) {
     record = std::max(record, value);
 }
@@ -119,17 +125,17 @@ void EndlessPlayProcessor::UpdateUserData() {
     const ActorStatus::PerfectSquareuCountParam& squares = *status.PerfectSquareuCount;
     const int seconds = static_cast<int>(Clock().NowTime());
 
-    ++record.PlayCount;
+    AddTo(record.PlayCount, 1);
     record.SumScore = std::min(SumScores(record.SumScore, status.Score()), ActorStatus::MaxScore);
-    record.SumPlayTime += seconds;
-    record.SumComboFinishCount += status.SumComboFinishCount;
-    record.SumChain += status.SumChainCount;
-    record.Create3x3SquareCount += squares.x3;
-    record.Create4x4SquareCount += squares.x4;
-    record.Create5x5SquareCount += squares.x5;
-    record.Create6x6SquareCount += squares.x6;
-    record.GameContinueCount += ContinuetCount;
-    if (ContinuetCount <= 0) ++record.NotGameContinueCount;
+    AddTo(record.SumPlayTime, seconds);
+    AddTo(record.SumComboFinishCount, status.SumComboFinishCount);
+    AddTo(record.SumChain, status.SumChainCount);
+    AddTo(record.Create3x3SquareCount, squares.x3);
+    AddTo(record.Create4x4SquareCount, squares.x4);
+    AddTo(record.Create5x5SquareCount, squares.x5);
+    AddTo(record.Create6x6SquareCount, squares.x6);
+    AddTo(record.GameContinueCount, ContinuetCount);
+    if (ContinuetCount <= 0) AddTo(record.NotGameContinueCount, 1);
 
     KeepBest(record.MaxPlayTime, seconds);
     KeepBest(record.HighScore, status.HighScore());

@@ -1,0 +1,53 @@
+#include "foundation/tables/LoadSceneDataManager.h"
+#include "robustness/SeededTest.h"
+#include "support/FileServer.h"
+#include "support/Monkey.h"
+#include "tools/editors/BaseStageEditor.h"
+
+namespace Kovra {
+namespace {
+
+using Debug::StageEditor::BaseStageEditor;
+
+class MonkeyTest : public SeededTest {
+protected:
+    MonkeyTest() : _usualPort(std::exchange(BaseStageEditor::tcpServerPort, _server.Port())) {
+        _server.SetManner(FileServer::Manner::HangsUp);
+    }
+    ~MonkeyTest() override { BaseStageEditor::tcpServerPort = _usualPort; }
+
+    static std::vector<std::string> AllScenes() {
+        const Driver game({.Scene = "Test/Empty"});
+        return LoadSceneDataManager().GetIDs();
+    }
+
+private:
+    FileServer _server;
+    int _usualPort;
+};
+
+TEST_F(MonkeyTest, NoScreenBreaksOrTrapsThePlayer) {
+    const std::vector<std::string> scenes = AllScenes();
+    ForEachSeed(scenes.size(), [&](std::uint32_t seed) {
+        const std::string& scene = scenes[seed % scenes.size()];
+        const bool isEditor = scene.ends_with("Editor");
+        ExpectedErrors.clear();
+        if (isEditor) ExpectedErrors = {"Can't save", "\" is not a", "but must be from"};
+
+        Driver& game = Open({.Scene = scene, .Seed = seed});
+        Monkey monkey(game, seed);
+        monkey.Play(IsSoak() ? 5000 : 400);
+
+        const auto isHome = [&] {
+            return isEditor
+                       ? game.FindControl("SaveButton").has_value()
+                       : game.Scene() == "StandAloneTitle" && game.FindControl("OptionsButton");
+        };
+        EXPECT_TRUE(monkey.BackOutUntil(isHome, 20'000))
+            << seed << " is caught in " << game.Scene();
+        fmt::print(stderr, "frames {} from {}\n", Time::FrameCount(), scene);
+    });
+}
+
+}  // namespace
+}  // namespace Kovra
