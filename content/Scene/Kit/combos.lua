@@ -60,15 +60,15 @@ function combos.popup()
   local gold = { color = "#fff0a8", bottomColor = "#ffb84d" }
   return ui.rect { name = "ComboPopUp",
     ComboUIController { _forecastScore = "Forecast", _timeGaugeUI = "Clock", _comboCountUI = "Count" },
-    numbers.row { name = "Forecast", widget = ForecastScoreUI, fields = { _animator = "." }, places = 7, size = 62, y = 26 } {
+    numbers.row { name = "Forecast", widget = ForecastScoreUI, fields = { _animator = "." }, places = 7, size = 54, y = 32 } {
       numbers.bouncer(),
     },
     ui.rect { name = "Count", y = -19,
       ComboTimeNumberUI { _comboAnimation = ".", _uiNumber = "Number" },
       numbers.bouncer(".", 1.8),
-      ui.label { name = "Number", align = "right", x = -34, size = 36, width = 90, outline = 5,
+      ui.label { name = "Number", align = "right", x = -34, size = 32, width = 90, outline = 5,
                  color = gold.color, bottomColor = gold.bottomColor },
-      ui.label { text = "COMBO", align = "left", x = -28, y = -3, size = 24, width = 120, outline = 4.5,
+      ui.label { text = "COMBO", align = "left", x = -25, y = -3, size = 22, width = 120, outline = 4.5,
                  color = gold.color, bottomColor = gold.bottomColor },
     },
     clock(),
@@ -100,7 +100,7 @@ function combos.popups(goal)
       ComboUIManager { _playerType = "I", _source = "Effect/Hud/ComboPopUp", _parent = ".", _defaultSize = 3 },
     },
     Object "FlyingScores" {
-      ComboScoreUIEventLithtener { _userType = "I", _manager = ".", _offset = { 0, 26, 0 } },
+      ComboScoreUIEventLithtener { _userType = "I", _manager = ".", _offset = { 0, 32, 0 } },
       MovingScoreManager {
         _source = "Effect/Hud/FlyingScore", _parent = ".", _defaultSize = 2, _goalPos = { goal[1], goal[2], -30 },
       },

@@ -36,7 +36,7 @@ local function setting(name, text, hint, y, control)
   return ui.rect {
     name = name, y = y,
     caption(text, Left, 16, 380),
-    ui.label { name = "Hint", text = hint, size = 21, color = palette.soft, align = "left", x = Left,
+    ui.label { name = "Hint", text = hint, size = 23, color = palette.soft, align = "left", x = Left,
                y = -18, width = 390 },
     control,
   }

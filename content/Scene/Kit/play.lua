@@ -2,6 +2,7 @@
 local board = require "Kit.board"
 local effects = require "Kit.effects"
 local order = require "Kit.order"
+local palette = require "Kit.palette"
 local slots = require "Kit.slots"
 local ui = require "Kit.ui"
 local view = require "Kit.view"
@@ -49,12 +50,16 @@ end
 
 -- The buttons over the two touch areas only give under the finger: the game works the areas.
 local function button_faces()
-  local function face(name, x, color, icon)
-    return ui.iconButton { name = name, x = x, y = play.footer, size = 92, color = color, icon = icon, sound = false }
+  local function face(name, x, color, icon, caption)
+    return {
+      ui.iconButton { name = name, x = x, y = play.footer, size = 92, color = color, icon = icon, sound = false },
+      ui.label { text = caption, x = x < 0 and x + 88 or x - 88, y = play.footer, size = 22, width = 76,
+                 color = palette.ink },
+    }
   end
   return ui.canvas { name = "Faces", camera = "#UICamera", layer = play.layer.ui, order = order.slot,
-    face("CancelPieceButton", CancelX, "coral", "close"),
-    face("PutPieceButton", PutX, "mint", "put"),
+    face("CancelPieceButton", CancelX, "coral", "close", "BACK"),
+    face("PutPieceButton", PutX, "mint", "put", "DROP"),
   }
 end
 

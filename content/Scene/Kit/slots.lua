@@ -26,7 +26,7 @@ end
 local function wait_shutter(height, extra)
   return on_canvas("Shutter", ShutterOrder, { Width - 18, height - 24 }, {
     Image {
-      sprite = "Art/Board/shutter_slats", alpha = 0.74, raycastTarget = false,
+      sprite = "Art/Board/shutter_slats", alpha = 0.58, raycastTarget = false,
       fill = "Vertical", fillReversed = true, fillAmount = 0,
     },
     TetriminoWaitTimeShutterUI { _inverseFillAmount = true },
