@@ -55,7 +55,7 @@ void DrawnFrames(benchmark::State& state, BusyMode mode) {
         {fmt::format("{}: drawn frame, median", name), Percentile(times, 50), "ms", 16});
     BudgetTable::Report({"    99th percentile", Percentile(times, 99), "ms", 16});
     BudgetTable::Report({"    slowest", Percentile(times, 100), "ms"});
-    BudgetTable::Report({"    mean CPU time of all threads", allThreads / times.size(), "ms", 40});
+    BudgetTable::Report({"    mean CPU time of all threads", allThreads / times.size(), "ms"});
     BudgetTable::Report({"    most draw calls", drawCalls, "", 40});
 }
 

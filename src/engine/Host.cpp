@@ -26,10 +26,13 @@ Settings::Table ReadSettings(Settings::Table overrides) {
 }
 
 /// Left to itself, the allocator keeps the room of every picture that a worker has decoded.
-void ReturnLargeBlocksToTheSystem() {
+/// This runs ahead of main(), as the number of heaps is settled once there are threads.
+[[gnu::constructor]] void ReturnLargeBlocksToTheSystem() {
     constexpr int Megabyte = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, Megabyte);
     mallopt(M_TRIM_THRESHOLD, 4 * Megabyte);
+    // Nor does every worker need a heap of its own.
+    mallopt(M_ARENA_MAX, 2);
 }
 
 }  // namespace
@@ -53,7 +56,6 @@ struct Host::Services {
 
 Host::Host(const HostOptions& options, Backend backend)
     : _services(new Services{options, std::move(backend)}) {
-    ReturnLargeBlocksToTheSystem();
     RegisterEngineComponents(_services->Types);
 }
 
