@@ -142,7 +142,7 @@ TEST_F(ClientTest, DisposingEndsTheWaitForASilentServer) {
 }
 
 TEST_F(ClientTest, TheReplySlotPassesATextBetweenThreads) {
-    Client client("localhost", Listener->Port(), nullptr, nullptr, &TcpReceive::MessageReceived,
+    Client client("127.0.0.1", Listener->Port(), nullptr, nullptr, &TcpReceive::MessageReceived,
                   false);
     while (!(Peer = Listener->Accept())) std::this_thread::yield();
     for (const std::string text : {"one", "two"}) {
