@@ -67,9 +67,13 @@ void SceneChanges(benchmark::State& state) {
         Ending,      BattlePlay,       StandAloneTitle};
     constexpr int SettlingRounds = 2, MeasuredRounds = 8;
 
+    // As the game starts, with a second on the title before the first tap: the renderer prepares
+    // its shaders meanwhile.
     malloc_trim(0);
-    Driver game({.Scene = "StandAloneTitle", .Seed = 1, .Render = true});
-    game.Step(10);
+    Driver game({.Scene = "Bootstrap", .Seed = 1, .Render = true});
+    game.WaitForScene("StandAloneTitle");
+    game.StepUntil([&] { return !game.IsBusy(); });
+    game.Step(60);
     Graphics::Get().Render();
 
     std::map<SceneType, std::vector<double>> times;

@@ -1,5 +1,6 @@
 #include "engine/render/Graphics.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <tuple>
 
@@ -13,6 +14,7 @@
 #include "engine/render/assets/RenderTexture.h"
 #include "engine/render/assets/Shader.h"
 #include "engine/render/renderers/Ribbon.h"
+#include "engine/services/Resources.h"
 #include "engine/services/Screen.h"
 
 namespace Kovra::Engine {
@@ -37,6 +39,10 @@ void main() { result = texture(_MainTex, uv); }
 )";
 
 constexpr Color Transparent{0, 0, 0, 0};
+/// What preparing shaders may add to a frame: on a warm shader cache that is several draws, on a
+/// cold one a single draw.
+constexpr std::chrono::milliseconds RehearsalTime(4);
+constexpr int RehearsalPixels = 4;
 constexpr int PoolPatienceFrames = 120;
 constexpr float DebugLinePixels = 2;
 
@@ -69,11 +75,24 @@ Graphics::Graphics(std::shared_ptr<GraphicsDevice> device)
       ShowsDebugLines(std::getenv("KOVRA_DEBUG_LINES") != nullptr),
       _device(std::move(device)),
       _white(std::make_unique<Texture>(Bitmap::Filled(1, 1, {}))),
-      _builtIn(std::make_unique<Shader>("built in", BuiltInSource)) {}
+      _builtIn(std::make_unique<Shader>("built in", BuiltInSource)) {
+    if (!_device->HasPixels()) return;
+    QueueRehearsals(std::shared_ptr<Shader>(std::shared_ptr<void>(), _builtIn.get()), true);
+    if (!Service<Resources>::Exists()) return;
+    for (const std::string& path : Resources::List("Shader")) {
+        if (Resources::FilePath(path).extension() != ".glsl") continue;
+        try {
+            QueueRehearsals(Resources::Load<Shader>(path), false);
+        } catch (const Error& error) {
+            Log::Error("{}", error.what());
+        }
+    }
+}
 
 Graphics::~Graphics() = default;
 
 void Graphics::RunFrame() {
+    if (!_rehearsals.empty()) RehearseSome();
     if (DrawsEveryFrame) Render();
     std::erase_if(_debugLines, [](const DebugLine& line) { return line.EndTime <= Time::Now(); });
     for (PooledTexture& pooled : _pool) ++pooled.IdleFrames;
@@ -155,6 +174,86 @@ void Graphics::UploadNewTextures() {
         }
         return true;
     });
+}
+
+/// As frames draw with it. A shader of the content comes with a material: copied into a texture in
+/// its pass's blend mode or else replacing, or drawn on in its pass's mode or else blending by
+/// alpha. The built-in passes blend by alpha, onto the screen or into a texture, and read pictures,
+/// atlases or glyph pages. Only the untinted pass copies; it alone reads pictures drawn one to
+/// one, which are sampled unfiltered, and those are the size of the screen.
+void Graphics::QueueRehearsals(const std::shared_ptr<Shader>& shader, bool isBuiltIn) {
+    using enum RehearsalSource;
+    const auto add = [&](int pass, BlendMode blend, bool isOnScreen, RehearsalSource source,
+                         bool isSmooth = true) {
+        _rehearsals.push_back({shader, pass, blend, isOnScreen, source, {.IsSmooth = isSmooth}});
+    };
+    for (int pass = 0; pass < shader->PassCount(); ++pass) {
+        const std::optional<BlendMode> own = shader->Blend(pass);
+        if (!isBuiltIn) {
+            add(pass, own.value_or(BlendMode::Replace), false, Picture);
+            add(pass, own.value_or(BlendMode::Alpha), true, Picture);
+            continue;
+        }
+        for (const bool isOnScreen : {true, false}) {
+            switch (pass) {
+                case TextPass:
+                    add(pass, BlendMode::Alpha, isOnScreen, Glyphs);
+                    break;
+                case UntintedPass:
+                    for (const BlendMode blend : {BlendMode::Alpha, BlendMode::Replace}) {
+                        add(pass, blend, isOnScreen, Picture);
+                        add(pass, blend, isOnScreen, Atlas);
+                        add(pass, blend, isOnScreen, Picture, false);
+                    }
+                    break;
+                default:
+                    add(pass, BlendMode::Alpha, isOnScreen, Picture);
+                    add(pass, BlendMode::Alpha, isOnScreen, Atlas);
+            }
+        }
+    }
+}
+
+void Graphics::RehearseSome() {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    do {
+        Rehearse(_rehearsals.front());
+        _rehearsals.pop_front();
+    } while (!_rehearsals.empty() && Clock::now() - start < RehearsalTime);
+}
+
+/// A quad in a corner: of a small texture, or of the screen, which the next frame clears.
+void Graphics::Rehearse(const Rehearsal& rehearsal) {
+    constexpr std::array<std::uint32_t, 6> Indices{0, 1, 2, 2, 1, 3};
+    const auto program = rehearsal.Program->Program(rehearsal.Pass);
+    if (!program) return;
+    if (!_rehearsalTarget) {
+        // The driver's code depends on which sides of a texture are powers of two. Those of the
+        // screen and of pictures are not; atlases are a power of two wide, glyph pages square.
+        _rehearsalTarget = std::make_unique<RenderTexture>(RehearsalPixels, RehearsalPixels);
+        _rehearsalPicture = std::make_unique<Texture>(Bitmap::Filled(3, 3, {}));
+        _rehearsalAtlas = std::make_unique<Texture>(Bitmap::Filled(4, 3, {}));
+        const std::array<std::uint8_t, 1> glyph{};
+        _rehearsalGlyphs.Reset(_device, _device->CreateTexture(1, 1, PixelFormat::Red, glyph));
+    }
+    using enum RehearsalSource;
+    const GraphicsDevice::Id texture = rehearsal.Source == Glyphs  ? _rehearsalGlyphs.Id()
+                                       : rehearsal.Source == Atlas ? _rehearsalAtlas->DeviceId()
+                                                                   : _rehearsalPicture->DeviceId();
+
+    SetTarget(rehearsal.IsOnScreen ? nullptr : _rehearsalTarget.get());
+    _device->UseProgram(*program, rehearsal.Blend);
+    for (const std::string& sampler : rehearsal.Program->Samplers()) {
+        _device->SetTexture(sampler, texture, rehearsal.Sampling);
+    }
+    std::array<DeviceVertex, 4> quad;
+    for (int i = 0; i < 4; ++i) {
+        const Vector2 corner(i % 2, i / 2);
+        quad[i] = {corner * float(RehearsalPixels), corner, {255, 255, 255, 255}};
+    }
+    _device->SetGeometry(quad, Indices);
+    _device->DrawTriangles(0, Indices.size(), {0, 0, RehearsalPixels, RehearsalPixels});
 }
 
 void Graphics::SortRenderers() {

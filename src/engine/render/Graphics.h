@@ -1,9 +1,11 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Service.h"
+#include "engine/render/DeviceHandle.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/assets/Bitmap.h"
 
@@ -71,7 +73,22 @@ private:
         int IdleFrames = 0;
     };
 
+    enum class RehearsalSource { Picture, Atlas, Glyphs };
+
+    /// One way of drawing with a pass.
+    struct Rehearsal {
+        std::shared_ptr<Shader> Program;
+        int Pass;
+        BlendMode Blend;
+        bool IsOnScreen;
+        RehearsalSource Source;
+        Engine::Sampling Sampling;
+    };
+
     void UploadNewTextures();
+    void QueueRehearsals(const std::shared_ptr<Shader>& shader, bool isBuiltIn);
+    void RehearseSome();
+    void Rehearse(const Rehearsal& rehearsal);
     void SortRenderers();
     void RenderCamera(Camera& camera);
     void RenderWithEffects(Camera& camera, PixelRect area);
@@ -97,6 +114,11 @@ private:
     std::vector<DebugLine> _debugLines;
     std::vector<PooledTexture> _pool;
     std::vector<std::weak_ptr<Texture>> _newTextures;
+    std::deque<Rehearsal> _rehearsals;
+    std::unique_ptr<RenderTexture> _rehearsalTarget;
+    std::unique_ptr<Texture> _rehearsalPicture;
+    std::unique_ptr<Texture> _rehearsalAtlas;
+    DeviceHandle _rehearsalGlyphs;
     int _drawCallCount = 0;
 };
 

@@ -16,6 +16,8 @@ constexpr std::string_view PassMark = "#pass";
 /// one, so it is for a shader to ask; the request then holds for the prelude's sampler too.
 constexpr std::string_view HighPrecisionSamplers = "precision highp sampler2D;";
 
+constexpr std::string_view SamplerDeclaration = "uniform sampler2D ";
+
 constexpr std::string_view Prelude = R"(
 precision highp float;
 in vec4 tint;
@@ -56,6 +58,12 @@ Shader::Shader(std::string name, std::string_view source) : _name(std::move(name
             pass.Blend = ReadBlend(line, _name);
         } else {
             (_passes.empty() ? common : _passes.back().Source) += line + '\n';
+        }
+        if (line.starts_with(SamplerDeclaration)) {
+            std::string sampler;
+            std::istringstream(line.substr(SamplerDeclaration.size())) >> sampler;
+            if (sampler.ends_with(';')) sampler.pop_back();
+            if (!sampler.empty()) _samplers.push_back(std::move(sampler));
         }
     }
     if (_passes.empty()) _passes.emplace_back().Source = common;

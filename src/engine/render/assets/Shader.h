@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/DeviceHandle.h"
 
@@ -24,6 +25,8 @@ public:
     std::optional<BlendMode> Blend(int pass) const;
     /// Empty for a pass that doesn't compile; the reason is logged once.
     std::optional<GraphicsDevice::Id> Program(int pass);
+    /// The textures that its passes read, "_MainTex" first.
+    const std::vector<std::string>& Samplers() const { return _samplers; }
 
 private:
     struct Pass {
@@ -37,6 +40,7 @@ private:
 
     std::string _name;
     std::deque<Pass> _passes;
+    std::vector<std::string> _samplers{"_MainTex"};
 };
 
 }  // namespace Kovra::Engine
