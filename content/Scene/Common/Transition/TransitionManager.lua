@@ -22,6 +22,6 @@ return Object "TransitionManager" {
   TransitionManager { _transitions = { "AlphaFade", "ScaleFade" } },
   RectTransform {},
   Canvas { sortingOrder = 10000 },
-  transition("AlphaFade", 2.2, {{0, 0}, {0.1, 0}, {1, 1}}, "mask_tiles"),
+  transition("AlphaFade", 8, {{0, 0}, {0.15, 0}, {1, 1}}, "mask_tiles"),
   transition("ScaleFade", 2.4, {{0, 0, 0, 0}, {0.1, 0, 0, 0}, {1, 1, 1.8, 0}}, "mask_window"),
 }
