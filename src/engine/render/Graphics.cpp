@@ -154,6 +154,10 @@ std::shared_ptr<RenderTexture> Graphics::Temporary(int width, int height) {
     return pool.back().Texture;
 }
 
+void Graphics::EmptyPool() {
+    std::erase_if(Get()._pool, [](const auto& pooled) { return pooled.Texture.use_count() == 1; });
+}
+
 void Graphics::DrawDebugLine(Vector3 from, Vector3 to, Color color, float duration) {
     if (Get().ShowsDebugLines)
         Get()._debugLines.push_back({from, to, color, Time::Now() + duration});

@@ -47,6 +47,8 @@ public:
                      const Material* material = nullptr, int pass = 0, Rect part = {0, 0, 1, 1});
     /// A texture with undefined content, which returns to a pool when it is let go of.
     static std::shared_ptr<RenderTexture> Temporary(int width, int height);
+    /// Frees the pooled textures that nobody holds, which those of a scene that has gone are.
+    static void EmptyPool();
 
     /// A thin line in the world, over all else that cameras of layer 0 show, for `duration`
     /// seconds or else one frame. Seen only while `ShowsDebugLines` is set.

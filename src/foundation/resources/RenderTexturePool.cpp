@@ -55,6 +55,12 @@ void RenderTexturePool::Release(const std::shared_ptr<RenderTexture>& texture) {
     }
 }
 
+void RenderTexturePool::ReleaseUnreserved() {
+    for (TexturePool& entry : _entries) {
+        if (!entry.Reserve) entry.Texture->Release();
+    }
+}
+
 void RenderTexturePool::Dispose() {
     for (TexturePool& entry : _entries) entry.Texture->Release();
     _entries.clear();

@@ -27,6 +27,9 @@ public:
     /// Ends a reservation; a texture from elsewhere is ignored.
     void Release(const std::shared_ptr<RenderTexture>& texture);
 
+    /// Frees the storage of every texture that nobody has reserved; the next use finds it
+    /// transparent. The work targets of one scene would otherwise stay resident in the next.
+    void ReleaseUnreserved();
     /// Frees the storage of every texture and empties the pool.
     void Dispose();
 

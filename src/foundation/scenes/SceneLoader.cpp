@@ -2,8 +2,10 @@
 
 #include "board/input/InputManager.h"
 #include "engine/core/World.h"
+#include "engine/render/Graphics.h"
 #include "engine/services/Resources.h"
 #include "foundation/application/Main.h"
+#include "foundation/resources/RenderTexturePool.h"
 #include "foundation/routines/TheadDispacther.h"
 #include "foundation/scenes/BaseScene.h"
 #include "foundation/tables/LoadSceneDataManager.h"
@@ -111,6 +113,9 @@ Routine SceneLoader::ChangeScenes(SceneType scene, Ref<BaseScene> prevScene) {
     for (const SceneType added : scenes.AddedScenes) {
         co_await World::Get().LoadSceneAsync(EnumName(added), LoadMode::Additive);
     }
+    // What the scene that has gone drew with.
+    if (const auto& targets = Main::Instance()->RenderTexturePool) targets->ReleaseUnreserved();
+    Graphics::EmptyPool();
     Resources::UnloadUnused();
     co_await NextFrame{};
 }
