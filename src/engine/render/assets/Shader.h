@@ -12,7 +12,8 @@
 namespace Kovra::Engine {
 
 /// Fragment programs in GLSL ES 3.00, one per pass; docs/drawing.md gives the format. A pass is
-/// compiled when it is first drawn with.
+/// compiled when it is first drawn with, which for the built-in shader and those of the content is
+/// the renderer's rehearsal at start-up.
 class Shader {
 public:
     static std::shared_ptr<Shader> Load(std::string_view path);
