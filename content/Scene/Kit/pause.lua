@@ -25,22 +25,26 @@ local function pop_up()
       button("ResumeButton", "RESUME", "play", "gold", resume),
       button("OptionsButton", "OPTIONS", "gear", "white", Call("#PauseWindow", "ShowOptionWindow")),
       button("TutorialButton", "HOW TO PLAY", "book", "white", SetActive("#TutorialWindow", true)),
-      button("RetireButton", "GIVE UP", "flag", "coral", Call("#Retire", "SetActivePopUpWindow", true)),
+      button("RetireButton", "GIVE UP", "flag", "coral",
+             { Call("#Retire", "SetActivePopUpWindow", true), SetActive("#PauseWindow/Panel", false) }),
     },
   }
 end
 
+-- The question takes the pause window's place, which comes back when the game goes on.
 local function retire()
+  local back = { Call("#Retire", "SetActivePopUpWindow", false), SetActive("#PauseWindow/Panel", true) }
   local function answer(name, label, color, x, onClick)
     return ui.button { name = name, label = label, color = color, anchor = "bottom", x = x, y = 104, width = 250, onClick = onClick }
   end
   return Object "Retire" {
     RetireUI { _popUpWindowObject = "RetireWindow" },
     ui.window { name = "RetireWindow", active = false, order = order.window + 1, title = "GIVE UP?", width = 640, height = 620,
+                onClose = back,
       heroine.figure { canvas = true, scale = 0.62, position = { 0, 50 }, emotion = "BeforeGameOver0" },
       ui.label { text = "This game will end here.", y = -96, size = 30, width = 540, color = palette.paleMint },
       answer("RetireYesButton", "YES", "coral", -136, { Call("#Retire", "OnRetire"), SetActive("#PauseWindow", false) }),
-      answer("RetireNoButton", "NO", "white", 136, Call("#Retire", "SetActivePopUpWindow", false)),
+      answer("RetireNoButton", "NO", "white", 136, back),
     },
   }
 end
