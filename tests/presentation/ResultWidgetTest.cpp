@@ -58,7 +58,7 @@ TEST_F(ResultWidgetTest, TextsShowTheirKindOfValue) {
     EXPECT_EQ(TextOf("Best"), "500");
     Game.Step(90);
     EXPECT_THAT((std::array{TextOf("Time"), TextOf("Ozone"), TextOf("Lead"), TextOf("Best")}),
-                testing::ElementsAre("12", "0.87", "0", "900"));
+                testing::ElementsAre("12", "87%", "0", "900"));
 }
 
 TEST_F(ResultWidgetTest, ATouchAlwaysStartsTheNextStepButEndsOnlyTheCountsThatMaySkip) {

@@ -26,6 +26,10 @@ void ResultNumberTextUI::CountHighScore(const BaseResultData& result) {
     CountTo(std::max(result.HighScore, result.SumScore));
 }
 
+std::string ResultNumberTextUI::PercentString() const {
+    return fmt::format("{}%", static_cast<long long>(_displayPoint) * 100 / Scale());
+}
+
 void SinglePlayResultNumberTextUI::Describe(Fields& fields) {
     NumberTextUI::Describe(fields);
     fields("_pointKind", _pointKind);
@@ -49,6 +53,10 @@ void SinglePlayResultNumberTextUI::Start() {
         case Kind::HighScore:    return CountTo(result.HighScore);
     }
     // clang-format on
+}
+
+std::string SinglePlayResultNumberTextUI::CreateString() const {
+    return _pointKind == Kind::OzonResult ? PercentString() : ResultNumberTextUI::CreateString();
 }
 
 void MultiPlayResultNumberTextUI::Describe(Fields& fields) {
@@ -75,6 +83,10 @@ void MultiPlayResultNumberTextUI::Start() {
         case Kind::HighScore:    return CountHighScore(result);
     }
     // clang-format on
+}
+
+std::string MultiPlayResultNumberTextUI::CreateString() const {
+    return _pointKind == Kind::OzonResult ? PercentString() : ResultNumberTextUI::CreateString();
 }
 
 void EndlessPlayResultNumberTextUI::Describe(Fields& fields) {

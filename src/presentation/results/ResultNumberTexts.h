@@ -14,6 +14,8 @@ protected:
     void CountTo(float value);
     /// Shows the high score, and counts on from there when the score beats it.
     void CountHighScore(const BaseResultData& result);
+    /// The value as a whole percent of 1, such as "48%" for 0.48.
+    std::string PercentString() const;
 
 private:
     int Scale() const;
@@ -40,6 +42,8 @@ public:
 
 protected:
     void Start() override;
+    /// The ozone as a percent, the rest as the settings say.
+    std::string CreateString() const override;
 
 private:
     Kind _pointKind = Kind::SumScore;
@@ -67,6 +71,8 @@ public:
 
 protected:
     void Start() override;
+    /// The ozone as a percent, the rest as the settings say.
+    std::string CreateString() const override;
 
 private:
     Kind _pointKind = Kind::PlayerScore;
