@@ -220,7 +220,13 @@ function endless.result()
     ScreenCapture { _captureRect = "Viewfinder" },
     ui.rect { name = "Viewfinder", width = ui.width, height = ui.height },
     MissionSuccessUIController { _missionSuccessUI = "MissionBanner" },
-    counters(), ui.dimmer { active = false, alpha = 0.94 }, keepsake(), banner(),
+    -- Opaque, so that nothing of the panel behind shows round the print.
+    counters(),
+    ui.dimmer { active = false, alpha = 1,
+      ui.picture { name = "Stars", sprite = "Art/Backdrop/star_field", width = 756, height = 640, y = 352,
+                   color = palette.fade(palette.white, 0.5) },
+    },
+    keepsake(), banner(),
   })
 end
 
