@@ -32,8 +32,14 @@ local function recovery()
       ui.label { text = "NEXT", size = 22, color = palette.paleMint, align = "left", x = -84, width = 74 },
       ui.label { name = "Time", text = "00:00", size = 28, align = "left", x = -4, width = 96 },
     },
+    -- It beats after the hearts, so that the way to a life catches the eye.
     ui.iconButton { name = "MoreLivesButton", icon = "plus", color = "coral", size = 76, x = 240,
-                    onClick = SetActive("#LifeOffer", true) },
+                    onClick = SetActive("#LifeOffer", true),
+      anim.loop {
+        length = 2.4,
+        anim.factor(".", "scale", { { 0.8, 1 }, { 0.95, 1.16 }, { 1.15, 1 }, { 1.3, 1.1 }, { 1.6, 1 } }),
+      },
+    },
   }
 end
 
