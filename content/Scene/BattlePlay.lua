@@ -26,7 +26,8 @@ return Scene {
       ui.label { name = "Versus", text = "VS", y = 50, size = 96, color = palette.gold, outline = true,
                  anim.loop { anim.sway(".", "rotation.z", 6, 1.6) } },
       ui.card { y = -290, width = 640, height = 260 },
-      ui.label { name = "Status", text = "", y = -260, size = 40, height = 130 },
+      -- A refusal is a long line, wrapped over the card.
+      ui.label { name = "Status", text = "", y = -264, size = 40, width = 580, height = 144, wrap = true },
       dot(1), dot(2), dot(3),
       ui.iconButton { name = "CloseButton", icon = "back", anchor = "topLeft", x = 72, y = -75, sound = "cancel",
                       onClick = Call("/Lobby", "ReturnToTitle") },

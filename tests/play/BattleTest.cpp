@@ -5,6 +5,7 @@
 #include "board/game/BaseGameData.h"
 #include "engine/core/World.h"
 #include "engine/services/network/Tcp.h"
+#include "engine/ui/graphics/Text.h"
 #include "modes/battle/BattleLink.h"
 #include "modes/battle/BattlePlayProcessor.h"
 #include "modes/battle/Server.h"
@@ -83,6 +84,9 @@ protected:
     }
 
     static Server& Link() { return *Server::Instance(); }
+    static std::string StatusText() {
+        return World::FindObject("Status", true)->GetComponent<Text>()->Value;
+    }
     static BattlePlayProcessor& Battle() { return *Link().BattlePlayProcessor; }
     static int Lag() { return CurrentGame::Clock()->FixFrame - Battle().DelayFixFrame; }
 
@@ -107,6 +111,18 @@ TEST_F(BattleTest, WithoutAPortNothingListensAndTheLobbyLeadsBack) {
     EXPECT_FALSE(World::FindFirst<BattleLink>()->Port());
     Game->Press("CloseButton");
     Game->WaitForScene("StandAloneTitle");
+}
+
+TEST_F(BattleTest, TheLobbySaysWhyThePartnersBoardWasRefused) {
+    Connect();
+    Game->Step();
+    EXPECT_EQ(StatusText(), "A partner is here!\nWaiting for the board");
+    SendBoard(MakeBoard(Corner, 1e9f));
+    Deliver();
+    Game->Step();
+    EXPECT_THAT(StatusText(),
+                testing::AllOf(testing::StartsWith("The partner's data was refused:\n"),
+                               HasSubstr("PlayTime is 1000000000")));
 }
 
 TEST_F(BattleTest, TheGameIsBuiltFromThePartnersSeedsAndBoardAndRunsOnceBothSidesHaveLoaded) {

@@ -46,6 +46,7 @@ void BattleLink::Receive() {
     if (const auto cutOff = _reader.Finish()) Deliver(*cutOff);
     _partner.reset();
     _isOutOfStep = false;
+    _lastFault.clear();
     Log::Info("The battle partner has left");
 }
 
@@ -57,7 +58,8 @@ void BattleLink::Deliver(const DebugTcpFrame& frame) {
         if (!frame.Fault.empty()) throw Error("{}", frame.Fault);
         BattleLinkMessage::Deliver(frame.Payload, *_server);
     } catch (const std::exception& error) {
-        Log::Warning("The battle link dropped a message: {}", error.what());
+        _lastFault = error.what();
+        Log::Warning("The battle link dropped a message: {}", _lastFault);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "foundation/link/DebugTcpFrame.h"
@@ -28,6 +29,8 @@ public:
     /// None while it doesn't listen.
     std::optional<int> Port() const;
     bool HasPartner() const { return _partner != nullptr; }
+    /// Why the partner's last faulty message was dropped; empty once the partner has gone.
+    const std::string& LastFault() const { return _lastFault; }
     /// Delivers what has arrived. Never waits.
     void Poll();
 
@@ -45,6 +48,7 @@ private:
     DebugTcpFrame::Reader _reader;
     /// The last frame was faulty.
     bool _isOutOfStep = false;
+    std::string _lastFault;
 };
 
 }  // namespace Kovra

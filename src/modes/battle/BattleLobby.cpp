@@ -33,7 +33,11 @@ Routine BattleLobby::WaitForPartner() {
 }
 
 std::string BattleLobby::Status() const {
-    if (_link->HasPartner()) return "A partner is here!\nWaiting for the board";
+    if (_link->HasPartner()) {
+        if (!_link->LastFault().empty())
+            return fmt::format("The partner's data was refused:\n{}", _link->LastFault());
+        return "A partner is here!\nWaiting for the board";
+    }
     if (const auto port = _link->Port())
         return fmt::format("Waiting for a partner\non port {}", *port);
     return "The link is off. Start with\n--battle-link PORT";
