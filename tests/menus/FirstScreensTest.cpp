@@ -21,6 +21,7 @@
 #include "foundation/time/WallClock.h"
 #include "menus/missionlist/MissionListContentUI.h"
 #include "menus/missions/MissionDataManager.h"
+#include "presentation/Heard.h"
 #include "support/EngineTest.h"
 
 namespace Kovra {
@@ -172,13 +173,17 @@ TEST_F(FirstScreensTest, ADebugButtonWhereASceneHasOneClearsTheEndlessMissions) 
 
 TEST_F(FirstScreensTest, EveryScreenAndWindowLeadsBack) {
     EXPECT_EQ(At<Text>("#Version")->Value, "1.100");
+    EXPECT_EQ(Heard::Take("WindowOpen").size(), 0u) << "no window has opened yet";
     for (const auto& [button, scene] : {std::pair{"MissionsButton", "MissionList"},
                                         {"OptionsButton", "StandAloneTitle"},
                                         {"HowToPlayButton", "StandAloneTitle"},
                                         {"StagesButton", "Title"}}) {
         SCOPED_TRACE(button);
+        const bool isWindow = std::string_view(scene) == "StandAloneTitle";
+        Heard::Take();
         Press(button);
         Arrive(scene);
+        EXPECT_EQ(Heard::Take("WindowOpen").size(), isWindow ? 1u : 0u);
         EXPECT_FALSE(CanPress(button));
         EXPECT_EQ(CanPress("BannerButton"), Game->Scene() != "Title");
         Press("CloseButton");

@@ -72,7 +72,7 @@ end
 
 function endless.continue()
   local window = ui.window {
-    name = "ContinueWindow", active = false, title = "CONTINUE?", height = 880,
+    name = "ContinueWindow", active = false, title = "CONTINUE?", height = 880, sound = false,
     onClose = Call("#ContinueWindow", "OnClose"),
     ContinueUIController { _playerType = "I", _scoreText = "#ContinueScore", _playTimeText = "#ContinueTime", _adWindow = "." },
     VideoRewardADSGameContenue {},

@@ -15,7 +15,7 @@ local function pop_up()
   end
   return ui.window {
     name = "PauseWindow", active = false, order = order.window, title = "PAUSE", width = 600,
-    height = 900, onClose = resume,
+    height = 900, onClose = resume, sound = false,
     PausePopUpWindowUI {
       _closeButton = "Panel/CloseButton", _optionWindowButton = "#OptionsButton",
       _tryvaneOptionWindowUI = "#OptionWindow",

@@ -468,7 +468,8 @@ end
 
 -- The window's own object covers its parent and takes the added components; the size, the place
 -- and the added children are those of its "Panel".
-builder("window", "title close onClose dim order sprite",
+-- It sounds as it opens, unless `sound` is false: for one that a sound of its own announces.
+builder("window", "title close onClose dim order sprite sound",
   { name = "Window", width = 660, height = 640 },
   function(o)
     local components, children = split(extras(o), {}, {})
@@ -479,6 +480,7 @@ builder("window", "title close onClose dim order sprite",
       ui.panel {
         x = o.x, y = o.y, width = o.width, height = o.height, anchor = o.anchor, sprite = o.sprite,
         ui.popIn(),
+        o.sound ~= false and SEPlayer { _requestItem = { _audioClip = o.sound or "Sound/trial/SE/WindowOpen" }, _autoPlay = true },
         o.title and ui.label { name = "Title", text = o.title, anchor = "top", y = -74, size = 50,
                                width = o.width - 200, color = "#fff0a8", bottomColor = "#ffb84d",
                                outline = true, spacing = 2 },
