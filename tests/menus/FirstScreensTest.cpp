@@ -30,6 +30,7 @@ namespace {
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::IsEmpty;
 using testing::MatchesRegex;
 
 /// The game from its first scene, on a clock that moves only when told, with one data folder
@@ -137,9 +138,11 @@ TEST_F(LivesTest, WithNoneStartIsOffUntilTimeBringsOneBack) {
     RestartWithLives(0, 4s);
     EXPECT_EQ(Hearts(), "-----");
     EXPECT_FALSE(CanPress("StartButton"));
+    EXPECT_THAT(Heard::Take("ItemGet"), IsEmpty()) << "the hearts at the start are no gain";
 
     Game->Step(4 * 60);
     EXPECT_EQ(Hearts(), "X----");
+    EXPECT_THAT(Heard::Take("ItemGet"), ElementsAre("ItemGet")) << "a heart that fills sounds";
     EXPECT_TRUE(CanPress("StartButton"));
 
     Now += 1h;

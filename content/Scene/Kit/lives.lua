@@ -1,6 +1,7 @@
 -- The first screen's hearts with their countdown, and the offer of a life for a video.
 local anim = require "Kit.anim"
 local palette = require "Kit.palette"
+local sound = require "Kit.sound"
 local ui = require "Kit.ui"
 
 local lives = {}
@@ -11,6 +12,7 @@ local RowWidth = 370
 local function heart()
   return ui.rect {
     name = "Heart", active = false, stretch = "x", margin = RowWidth / 2,
+    ui.popIn(),
     ui.picture {
       sprite = "heart_full", width = 68, height = 60,
       anim.loop {
@@ -49,7 +51,7 @@ function lives.row(o)
     name = "Lives", y = o.y, width = RowWidth, height = 64,
     LifeUI {
       _lifeContainer = "Heart", _life = "Art/Ui/heart_full", _noLife = "Art/Ui/heart_empty",
-      _recoveryTimeParent = "Recovery", _remaningTimeText = "Recovery/Countdown/Time",
+      _recoveryTimeParent = "Recovery", _remaningTimeText = "Recovery/Countdown/Time", _gainSound = sound.request "ItemGet",
     },
     heart(), recovery(),
   }

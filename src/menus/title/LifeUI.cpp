@@ -1,5 +1,7 @@
 #include "menus/title/LifeUI.h"
 
+#include <algorithm>
+
 #include "engine/core/Fields.h"
 #include "engine/render/assets/Sprite.h"
 #include "engine/ui/canvas/RectTransform.h"
@@ -18,6 +20,7 @@ void LifeUI::Describe(Fields& fields) {
     fields("_noLife", _noLife);
     fields("_recoveryTimeParent", _recoveryTimeParent);
     fields("_remaningTimeText", _remaningTimeText);
+    fields("_gainSound", _gainSound);
 }
 
 void LifeUI::Start() {
@@ -28,12 +31,19 @@ void LifeUI::Start() {
         heart->SetActive(true);
         _lifeContainers.push_back(heart);
     }
-    UpdateLifeImage(Main::Instance()->UserData->Life);
+    _prevCount = Main::Instance()->UserData->Life;
+    UpdateLifeImage(_prevCount);
 }
 
 void LifeUI::Update() {
     const int life = Main::Instance()->UserData->Life;
     if (life == _prevCount) return;
+    const int filled = std::min<int>(life, std::ssize(_lifeContainers));
+    for (int i = std::max(_prevCount, 0); i < filled; ++i) {
+        _lifeContainers[i]->SetActive(false);
+        _lifeContainers[i]->SetActive(true);
+    }
+    if (life > _prevCount && _gainSound) SoundManager::Instance()->PlaySE(*_gainSound);
     _prevCount = life;
     UpdateLifeImage(life);
 }

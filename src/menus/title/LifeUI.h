@@ -1,14 +1,17 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "presentation/sound/SoundManager.h"
 
 namespace Kovra {
 
-/// A row of hearts that follows the saved lives, and the countdown to the next one.
+/// A row of hearts that follows the saved lives, and the countdown to the next one. A heart that
+/// fills shows itself again, so that it plays its entrance, with the gain's sound.
 class LifeUI : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -28,6 +31,7 @@ private:
     std::shared_ptr<Sprite> _noLife;
     Ref<SceneObject> _recoveryTimeParent;
     Ref<Text> _remaningTimeText;
+    std::optional<SoundManager::SERequestItem> _gainSound;
 
     int _maxCount = 5;
     std::vector<Ref<SceneObject>> _lifeContainers;
