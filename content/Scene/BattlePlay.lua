@@ -3,6 +3,7 @@ local anim = require "Kit.anim"
 local heroine = require "Kit.heroine"
 local palette = require "Kit.palette"
 local sky = require "Kit.sky"
+local sound = require "Kit.sound"
 local ui = require "Kit.ui"
 
 local function dot(i)
@@ -16,6 +17,8 @@ return Scene {
   Object "Link" { Server {}, BattleLink { _server = "." } },
   Object "Lobby" {
     BattleLobby { _link = "/Link", _statusText = "#Status", _gameScene = "Play/Battle" },
+    -- The wait has a tune, as every menu has; the game brings its own.
+    sound.music "Map",
     ui.camera(),
     sky.backdrop { sprite = "sky_dusk", bank = true },
     ui.canvas { camera = "#Camera", order = 10,

@@ -10,6 +10,7 @@
 #include "modes/battle/BattlePlayProcessor.h"
 #include "modes/battle/Server.h"
 #include "play/TwoSidesTest.h"
+#include "presentation/Heard.h"
 
 namespace Kovra {
 namespace {
@@ -109,6 +110,7 @@ TEST_F(BattleTest, WithoutAPortNothingListensAndTheLobbyLeadsBack) {
     Game.emplace(DriverOptions{.Scene = "BattlePlay"});
     Game->Step(30);
     EXPECT_FALSE(World::FindFirst<BattleLink>()->Port());
+    EXPECT_GT(Heard::Volume("Map"), 0) << "the lobby has a tune";
     Game->Press("CloseButton");
     Game->WaitForScene("StandAloneTitle");
 }
@@ -147,6 +149,8 @@ TEST_F(BattleTest, TheGameIsBuiltFromThePartnersSeedsAndBoardAndRunsOnceBothSide
     Deliver();
     Game->Step(31);
     EXPECT_NEAR(View().Time, 1, 0.04);
+    EXPECT_GT(Heard::Volume("Versus"), 0);
+    EXPECT_EQ(Heard::Volume("Map"), -1) << "the game's tune takes the lobby's place";
 }
 
 TEST_F(BattleTest, BothSidesPutAPiece) {
