@@ -77,7 +77,7 @@ return Scene {
     menu.header { title = "STAGES", back = "StandAloneTitle" },
     choice { name = "MapButton", label = "MAP", hint = "Pick any stage you like", icon = "map", color = "gold",
              scene = "AreaCutScene", y = -320, delay = 0.3 },
-    choice { name = "TourButton", label = "TOUR", hint = "Five stages in a row", icon = "flag", color = "white",
+    choice { name = "TourButton", label = "TOUR", hint = "Four stages, then a duel", icon = "flag", color = "white",
              scene = "TitleForFairo", y = -504, delay = 0.42 },
   },
 }
