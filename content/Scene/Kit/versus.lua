@@ -38,7 +38,8 @@ local function widgets(rival)
     hud.header {
       hud.heroine { x = -302, y = 476, scale = 0.39, fields = moods },
       hud.heroine { x = 302, y = 476, scale = 0.39, fields = moods, side = "Other", rival = true, mirrored = true },
-      hud.score { x = -80, y = ScoreRow, align = "right", size = 56, width = 192, caption = "YOU", color = palette.mint },
+      -- Ours has room to the left for six figures and more at full size; the pause button limits theirs.
+      hud.score { x = -80, y = ScoreRow, align = "right", size = 56, width = 240, caption = "YOU", color = palette.mint },
       hud.score { name = "RivalScore", side = "Other", x = 80, y = ScoreRow, size = 56, width = 192,
                   caption = rival, color = palette.coral },
       hud.time { y = 604 },
