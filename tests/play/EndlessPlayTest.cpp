@@ -1,4 +1,5 @@
 #include "board/cells/Tile.h"
+#include "foundation/storage/LocalStorage.h"
 #include "foundation/tables/ComboTables.h"
 #include "foundation/tables/EndlessTables.h"
 #include "menus/missions/IMission.h"
@@ -193,6 +194,14 @@ TEST_F(EndlessPlayTest, AGameAddsToTheSumsKeepsTheBestsAndIsSavedWhenItsResultIs
     EXPECT_EQ(kept.MaxLevel, 2);
     EXPECT_EQ(Status().HighScore(), 50'000);
     EXPECT_FALSE(std::filesystem::exists(Data.Path() / "Local")) << "endless play writes no log";
+}
+
+TEST_F(EndlessPlayTest, TheGameIsOnDiskWhileItsResultShows) {
+    StartEndless();
+    Lose();
+    const UserData saved = LocalStorage::LoadPermanent<UserData>(Main::UserDataFileName);
+    EXPECT_EQ(saved.EndlessModePlayData.PlayCount, 1);
+    EXPECT_TRUE(saved.GetMissionSuccessFlagData("500001"));
 }
 
 TEST_F(EndlessPlayTest, AMissionThatCountsMissionsSeesThoseOfTheSameGame) {

@@ -96,6 +96,8 @@ Routine EndlessPlayProcessor::CloseLostGame() {
     co_await PlayGameProcessEffect(ProgressEffectType::GameOver, false);
     UpdateUserData();
     JudgeMissions();
+    // Written now as well, so that a player who leaves during the result keeps the game.
+    Main::Instance()->SaveUserData();
     RaiseSequence(SequenceEventType::End);
     RaiseSequence(SequenceEventType::ExtraStart);
 
