@@ -3,6 +3,7 @@
 #include "tools/editors/MultiPlayStageEditor.h"
 #include "tools/editors/SinglePlayStageEditor.h"
 #include "tools/panels/BattlePanels.h"
+#include "tools/panels/DebugStageLoader.h"
 #include "tools/panels/StagePropertyUI.h"
 #include "tools/views/TabPage.h"
 
@@ -13,6 +14,7 @@ void RegisterToolsComponents(ComponentTypes& types) {
     types.Add<Debug::Battle::BattlePlaySetting>();
     types.Add<Debug::Battle::ConnectServer>();
     types.Add<Debug::Battle::EnemyInfo>();
+    types.Add<Debug::DebugStageLoad::DebugStageLoader>();
     types.Add<Debug::DebugStageLoad::StagePropertyUI>();
     types.Add<Debug::StageEditor::GimmickLayer>();
     types.Add<EndlessPlayGameFieldUI>();

@@ -31,17 +31,20 @@ TEST_F(MonkeyTest, NoScreenBreaksOrTrapsThePlayer) {
     ForEachSeed(scenes.size(), [&](std::uint32_t seed) {
         const std::string& scene = scenes[seed % scenes.size()];
         const bool isEditor = scene.ends_with("Editor");
+        // The stage shelves open their stages in the editors, which lead nowhere else.
+        const bool reachesEditor = isEditor || scene == "DebugStageLoad";
         ExpectedErrors.clear();
-        if (isEditor) ExpectedErrors = {"Can't save", "\" is not a", "but must be from"};
+        if (reachesEditor) ExpectedErrors = {"Can't save", "\" is not a", "but must be from"};
 
         Driver& game = Open({.Scene = scene, .Seed = seed});
         Monkey monkey(game, seed);
         monkey.Play(IsSoak() ? 5000 : 400);
 
         const auto isHome = [&] {
-            return isEditor
-                       ? game.FindControl("SaveButton").has_value()
-                       : game.Scene() == "StandAloneTitle" && game.FindControl("OptionsButton");
+            const bool isTitle =
+                game.Scene() == "StandAloneTitle" && game.FindControl("OptionsButton");
+            const bool isInEditor = game.FindControl("SaveButton").has_value();
+            return isEditor ? isInEditor : isTitle || (reachesEditor && isInEditor);
         };
         EXPECT_TRUE(monkey.BackOutUntil(isHome, 20'000))
             << seed << " is caught in " << game.Scene();

@@ -51,4 +51,10 @@ return { Items = {
   screen "EndlessPlayStageEditor" {},
 
   screen "MultiPlayStageEditor" {},
+
+  screen "DebugStageLoad" {},
+
+  screen "BattlePlayTest" { debug = { "Debug/OpponentTouch" } },
+
+  screen "MultiPlayTest" { main = "MultiPlay", debug = { "Debug/OpponentTouch" } },
 } }

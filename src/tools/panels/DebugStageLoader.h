@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "foundation/tables/StageTables.h"
+
+namespace Kovra::Debug::DebugStageLoad {
+
+class StagePropertyUI;
+
+/// A debug screen's walk through the shipped stages: it tells the chosen stage's number and
+/// description, plays it, or opens it in its editor. The stages stand on three shelves, the map's
+/// ground and sky stages and the tour's, so that within a shelf an area and a number name one
+/// stage.
+class DebugStageLoader : public Component {
+public:
+    enum class Shelf { Ground, Sky, Tour };
+
+    void Describe(Fields& fields) override;
+
+    void ShowShelf(Shelf shelf);
+    void ShowNextStage();
+    void ShowPrevStage();
+    /// Hands the stage to its play scene, as the map does.
+    void PlayStage();
+    /// Hands the stage to its editor, which opens it as one handed over by the previous scene.
+    void EditStage();
+    void ReturnToTitle();
+
+    const StageDataItem* CurrentStage() const;
+    bool IsVersus() const;
+
+protected:
+    void Start() override;
+
+private:
+    void Show();
+    template <class Stage>
+    void HandOver() const;
+
+    Ref<StagePropertyUI> _propertyUI;
+    Ref<Text> _shelfText;
+    Shelf _shelf = Shelf::Ground;
+    StageDatas _stages;
+    int _index = 0;
+};
+
+}  // namespace Kovra::Debug::DebugStageLoad
