@@ -54,7 +54,7 @@ TEST_F(StagesTest, TheStagePickedOnTheMapIsPlayed) {
         EXPECT_EQ(SinglePlayGameData().StageData->HoleTypes, ground.at(file).HoleTypes);
     }
 
-    const auto packet = Pick("000110003");
+    const auto packet = Pick("000110002");
     EXPECT_EQ(MultiPlayGameData().StageData->Width, 12);
 
     const auto builtIn =

@@ -55,11 +55,11 @@ TEST_F(DebugScreensTest, TheStageShelvesTellEachStageAndHandItToItsEditorOrItsPl
     // A sky stage shares its number with a ground stage, and is told apart all the same.
     Game->Press("SkyButton");
     Game->Press("NextButton");
-    EXPECT_EQ(Property(), "ステージ数 \n2/4\n\n説明 \nPinwheel");
+    EXPECT_EQ(Property(), "ステージ数 \n2/4\n\n説明 \nTwo Shores");
     Game->Press("EditButton");
     Game->WaitForScene("MultiPlayStageEditor");
     const auto shipped =
-        LocalStorage::LoadLocalAsset<MultiPlayStageData>("Data/Stage/Sky/Pinwheel");
+        LocalStorage::LoadLocalAsset<MultiPlayStageData>("Data/Stage/Sky/TwoShores");
     EXPECT_EQ(World::FindFirst<Debug::StageEditor::MultiPlayStageEditor>()
                   ->CreateStageSaveData()
                   .TilePlayerTypes,

@@ -17,7 +17,7 @@ return { Items = {
   row(100100012, "001", "Ground/Starfall", "Starfall"),
 
   row(000110001, "001", "Sky/HeadStart", "Head Start"),
-  row(000110002, "001", "Sky/Pinwheel", "Pinwheel"),
-  row(000110003, "001", "Sky/TwoShores", "Two Shores"),
+  row(000110002, "001", "Sky/TwoShores", "Two Shores"),
+  row(000110003, "001", "Sky/Pinwheel", "Pinwheel"),
   row(000110004, "001", "Sky/Surrounded", "Surrounded"),
 } }

@@ -1,6 +1,6 @@
--- A short match in which Kovra starts with four squares almost closed.
+-- A long match in which Kovra starts with four squares almost closed.
 return require("Data.Kit.stage").versus {
-  time = 60,
+  time = 120,
   board = {
     ". . . . . . . . .",
     ". K K . . . K K .",

@@ -1,6 +1,6 @@
--- A cramped board, on which the rival holds a ring round Kovra's few tiles.
+-- A short match on a cramped board, on which the rival holds a ring round Kovra's few tiles.
 return require("Data.Kit.stage").versus {
-  time = 75,
+  time = 60,
   board = {
     ". . . . . . . .",
     ". R R . . R R .",
