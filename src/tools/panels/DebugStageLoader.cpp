@@ -101,7 +101,8 @@ void DebugStageLoader::PlayStage() {
 }
 
 void DebugStageLoader::EditStage() {
-    if (!CurrentStage() || SceneLoader::IsRunningTransition()) return;
+    if (!CurrentStage() || SceneLoader::IsRunningTransition() || _isLeaving) return;
+    _isLeaving = true;
     IsVersus() ? HandOver<MultiPlayStageData>() : HandOver<SinglePlayStageData>();
     // The editors are no scene type of the loader: they open by name, as at the start, and take
     // their cameras themselves.

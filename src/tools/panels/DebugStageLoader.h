@@ -44,6 +44,7 @@ private:
     Shelf _shelf = Shelf::Ground;
     StageDatas _stages;
     int _index = 0;
+    bool _isLeaving = false;  ///< The editor has been asked for, and opens at the next frame.
 };
 
 }  // namespace Kovra::Debug::DebugStageLoad
