@@ -102,8 +102,8 @@ void DebugStageLoader::PlayStage() {
 
 void DebugStageLoader::EditStage() {
     if (!CurrentStage() || SceneLoader::IsRunningTransition() || _isLeaving) return;
-    _isLeaving = true;
     IsVersus() ? HandOver<MultiPlayStageData>() : HandOver<SinglePlayStageData>();
+    _isLeaving = true;
     // The editors are no scene type of the loader: they open by name, as at the start, and take
     // their cameras themselves.
     (void)World::Get().LoadSceneAsync(IsVersus() ? "MultiPlayStageEditor" : "SinglePlayStageEditor",

@@ -28,13 +28,12 @@ public:
     void EditStage();
     void ReturnToTitle();
 
-    const StageDataItem* CurrentStage() const;
-    bool IsVersus() const;
-
 protected:
     void Start() override;
 
 private:
+    const StageDataItem* CurrentStage() const;
+    bool IsVersus() const;
     void Show();
     template <class Stage>
     void HandOver() const;
