@@ -83,9 +83,9 @@ protected:
     }
 
     /// Only until the map is built.
-    static void SetAreaRow(AreaMapParam row) {
+    static void SetAreaRow(const AreaMapParam& row) {
         dynamic_cast<AreaMapMenuData&>(*Map()->MenuDataManager->MenuData())
-            .AreaMapDataManager.SetParam("001", std::move(row));
+            .AreaMapDataManager.SetParam("001", row);
     }
 
     static bool ShowsWin() { return At("Result", "Won")->IsActiveSelf(); }

@@ -70,7 +70,8 @@ void Monkey::Act() {
     for (const Habit& habit : Habits) total += habit.Weight;
     int roll = _dice.Below(total);
     for (const auto& [weight, action] : Habits) {
-        if ((roll -= weight) < 0) return (this->*action)();
+        roll -= weight;
+        if (roll < 0) return (this->*action)();
     }
 }
 

@@ -9,10 +9,8 @@
 namespace Kovra {
 namespace {
 
-using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::IsEmpty;
 
 std::vector<std::string> trace;
 
