@@ -53,12 +53,14 @@ TEST_F(ResultWidgetTest, TextsShowTheirKindOfValue) {
     Result->EnemyScore = 20;
     Result->HighScore = 500;
     Result->SumScore = 900;
-    for (const char* text : {"Time", "Ozone", "Lead", "Best"}) Widget(text).SetActive(true);
+    Result->Exp = 42;
+    for (const char* text : {"Time", "Ozone", "Lead", "Best", "Exp"}) Widget(text).SetActive(true);
     Game.Step();
     EXPECT_EQ(TextOf("Best"), "500");
     Game.Step(90);
-    EXPECT_THAT((std::array{TextOf("Time"), TextOf("Ozone"), TextOf("Lead"), TextOf("Best")}),
-                testing::ElementsAre("12", "87%", "0", "900"));
+    EXPECT_THAT((std::array{TextOf("Time"), TextOf("Ozone"), TextOf("Lead"), TextOf("Best"),
+                            TextOf("Exp")}),
+                testing::ElementsAre("12", "87%", "0", "900", "42"));
 }
 
 TEST_F(ResultWidgetTest, ATouchAlwaysStartsTheNextStepButEndsOnlyTheCountsThatMaySkip) {

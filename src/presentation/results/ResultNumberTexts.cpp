@@ -30,6 +30,23 @@ std::string ResultNumberTextUI::PercentString() const {
     return fmt::format("{}%", static_cast<long long>(_displayPoint) * 100 / Scale());
 }
 
+template <class Kind>
+bool ResultNumberTextUI::CountToShared(Kind kind, const BaseResultData& result) {
+    // clang-format off
+    switch (kind) {
+        case Kind::SumScore:     CountTo(result.SumScore); return true;
+        case Kind::OzonResult:   CountTo(result.Ozon);     return true;
+        case Kind::SkillResult:  CountTo(result.Skill);    return true;
+        case Kind::BoostResult:  CountTo(result.Boost);    return true;
+        case Kind::PlayerResult: CountTo(result.Player);   return true;
+        case Kind::ItemResult:   CountTo(result.Item);     return true;
+        case Kind::Exp:          CountTo(result.Exp);      return true;
+        case Kind::Cabas:        CountTo(result.Cabas);    return true;
+        default:                 return false;
+    }
+    // clang-format on
+}
+
 void SinglePlayResultNumberTextUI::Describe(Fields& fields) {
     NumberTextUI::Describe(fields);
     fields("_pointKind", _pointKind);
@@ -38,19 +55,13 @@ void SinglePlayResultNumberTextUI::Describe(Fields& fields) {
 void SinglePlayResultNumberTextUI::Start() {
     NumberTextUI::Start();
     const BaseResultData& result = CurrentResult::OfMenu();
+    if (CountToShared(_pointKind, result)) return;
     // clang-format off
     switch (_pointKind) {
-        case Kind::SumScore:     return CountTo(result.SumScore);
         case Kind::DesiredScore: return CountTo(result.DesiredScore);
         case Kind::TimeResult:   return CountTo(result.Time);
-        case Kind::OzonResult:   return CountTo(result.Ozon);
-        case Kind::SkillResult:  return CountTo(result.Skill);
-        case Kind::BoostResult:  return CountTo(result.Boost);
-        case Kind::PlayerResult: return CountTo(result.Player);
-        case Kind::ItemResult:   return CountTo(result.Item);
-        case Kind::Exp:          return CountTo(result.Exp);
-        case Kind::Cabas:        return CountTo(result.Cabas);
         case Kind::HighScore:    return CountTo(result.HighScore);
+        default:                 return;
     }
     // clang-format on
 }
@@ -67,20 +78,14 @@ void MultiPlayResultNumberTextUI::Describe(Fields& fields) {
 void MultiPlayResultNumberTextUI::Start() {
     NumberTextUI::Start();
     const MultiPlayResultData& result = CurrentResult::OfVersus();
+    if (CountToShared(_pointKind, result)) return;
     // clang-format off
     switch (_pointKind) {
-        case Kind::SumScore:     return CountTo(result.SumScore);
-        case Kind::PlayerScore:  return CountTo(result.PlayerScore);
-        case Kind::EnemyScore:   return CountTo(result.EnemyScore);
-        case Kind::DiffScore:    return CountTo(std::max(result.PlayerScore - result.EnemyScore, 0));
-        case Kind::OzonResult:   return CountTo(result.Ozon);
-        case Kind::SkillResult:  return CountTo(result.Skill);
-        case Kind::BoostResult:  return CountTo(result.Boost);
-        case Kind::PlayerResult: return CountTo(result.Player);
-        case Kind::ItemResult:   return CountTo(result.Item);
-        case Kind::Exp:          return CountTo(result.Exp);
-        case Kind::Cabas:        return CountTo(result.Cabas);
-        case Kind::HighScore:    return CountHighScore(result);
+        case Kind::PlayerScore: return CountTo(result.PlayerScore);
+        case Kind::EnemyScore:  return CountTo(result.EnemyScore);
+        case Kind::DiffScore:   return CountTo(std::max(result.PlayerScore - result.EnemyScore, 0));
+        case Kind::HighScore:   return CountHighScore(result);
+        default:                return;
     }
     // clang-format on
 }

@@ -16,6 +16,10 @@ protected:
     void CountHighScore(const BaseResultData& result);
     /// The value as a whole percent of 1, such as "48%" for 0.48.
     std::string PercentString() const;
+    /// Counts to one of the numbers that the single and the versus result both show, if `kind`
+    /// names one, and says whether it did.
+    template <class Kind>
+    bool CountToShared(Kind kind, const BaseResultData& result);
 
 private:
     int Scale() const;

@@ -15,6 +15,7 @@ return Scene {
     number("Ozone", SinglePlayResultNumberTextUI, "OzonResult", 2),
     number("Lead", MultiPlayResultNumberTextUI, "DiffScore"),
     number("Best", MultiPlayResultNumberTextUI, "HighScore"),
+    number("Exp", MultiPlayResultNumberTextUI, "Exp"),
     Object "Sequence" {
       ResultUIController { _uiTemplatesList = {
         { WaitTime = 0.5 },
