@@ -6,7 +6,7 @@
 #include "presentation/combos/ComboFrameUI.h"
 #include "presentation/combos/ComboPopups.h"
 #include "presentation/combos/MovingScoreManager.h"
-#include "presentation/controls/ControlHelpers.h"
+#include "presentation/controls/ControlAddOns.h"
 #include "presentation/controls/ToggleSwitch.h"
 #include "presentation/duel/DuelAcceptUI.h"
 #include "presentation/duel/DuelGauges.h"

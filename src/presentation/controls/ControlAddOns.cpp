@@ -1,4 +1,4 @@
-#include "presentation/controls/ControlHelpers.h"
+#include "presentation/controls/ControlAddOns.h"
 
 #include "engine/core/Fields.h"
 #include "engine/ui/controls/Slider.h"
