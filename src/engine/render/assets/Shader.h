@@ -25,7 +25,7 @@ public:
     /// The blend mode that the pass insists on, if any.
     std::optional<BlendMode> Blend(int pass) const;
     /// Empty for a pass that doesn't compile; the reason is logged once.
-    std::optional<GraphicsDevice::Id> Program(int pass);
+    std::optional<GraphicsDevice::Id> Program(int index);
     /// The textures that its passes read, "_MainTex" first.
     const std::vector<std::string>& Samplers() const { return _samplers; }
 
