@@ -48,7 +48,6 @@ TEST_F(MonkeyTest, NoScreenBreaksOrTrapsThePlayer) {
         };
         EXPECT_TRUE(monkey.BackOutUntil(isHome, 20'000))
             << seed << " is caught in " << game.Scene();
-        fmt::print(stderr, "frames {} from {}\n", Time::FrameCount(), scene);
     });
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <atomic>
+
 #include "drive/Driver.h"
 #include "engine/core/Error.h"
 #include "engine/core/Time.h"
 #include "foundation/time/WallClock.h"
 #include "support/EngineTest.h"
+#include "support/Mutator.h"
 
 namespace Kovra {
 
@@ -30,7 +33,11 @@ protected:
             // Printed ahead, as a crash would leave no word of it.
             fmt::print(stderr, "seed {}\n", seed);
             Data.emplace();
+            Spoiled = 0;
             EXPECT_NO_THROW(round(seed)) << "seed " << seed;
+            // What a soak adds up.
+            fmt::print(stderr, "frames {} spoiled {}\n", Time::Exists() ? Time::FrameCount() : 0,
+                       Spoiled.load());
             Game.reset();
             EXPECT_THAT(UnexpectedErrors(), testing::IsEmpty()) << "seed " << seed;
         }
@@ -42,7 +49,15 @@ protected:
         return Game.emplace(options);
     }
 
+    /// Counts `spoiled` as an input fed to the game if the spoiling changed it.
+    std::string Feed(std::string_view good, std::string spoiled) {
+        if (Mutator::Changes(good, spoiled)) ++Spoiled;
+        return spoiled;
+    }
+
     std::vector<std::string> ExpectedErrors;
+    /// The round's inputs that were spoiled and fed to the game; the server threads add to it.
+    std::atomic<int> Spoiled = 0;
     std::optional<TemporaryFolder> Data;
     std::optional<Driver> Game;
 

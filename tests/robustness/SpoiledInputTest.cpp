@@ -71,8 +71,10 @@ protected:
     /// Spoils mostly the JSON inside the encryption, and sometimes the file around it.
     void WriteSpoiledRecord(const char* name, const std::string& json, std::uint32_t seed) {
         Mutator mutator(seed);
-        Files::Write(Data->Path() / name, seed % 7 == 6 ? mutator.SpoilBytes(SaveFileOf(json))
-                                                        : SaveFileOf(mutator.Spoil(json)));
+        const std::string good = SaveFileOf(json);
+        Files::Write(Data->Path() / name, seed % 7 == 6
+                                              ? Feed(good, mutator.SpoilBytes(good))
+                                              : SaveFileOf(Feed(json, mutator.Spoil(json))));
     }
 
     bool WasRefused(std::string_view name) const {
@@ -139,7 +141,7 @@ TEST_F(SpoiledInputTest, StageInPlay) {
     ForEachSeed(9, [&](std::uint32_t seed) {
         const StageKind& kind = Stages[seed % Stages.size()];
         const std::filesystem::path file = Data->Path() / "a.json";
-        Files::Write(file, Mutator(seed).Spoil(kind.Text));
+        Files::Write(file, Feed(kind.Text, Mutator(seed).Spoil(kind.Text)));
         try {
             Open({.Scene = kind.Scene, .Seed = seed, .StageFile = file});
         } catch (const Error& refusal) {
@@ -159,8 +161,9 @@ TEST_F(SpoiledInputTest, StageAndTwinInAnEditor) {
         std::filesystem::create_directories(folder);
         Mutator mutator(seed);
         const std::string twin = ToJson(DebugStageEditorData());
-        Files::Write(folder / "a.json", seed % 2 ? mutator.Spoil(kind.Text) : kind.Text);
-        Files::Write(folder / "a.debug.json", seed % 2 ? twin : mutator.Spoil(twin));
+        Files::Write(folder / "a.json",
+                     seed % 2 ? Feed(kind.Text, mutator.Spoil(kind.Text)) : kind.Text);
+        Files::Write(folder / "a.debug.json", seed % 2 ? twin : Feed(twin, mutator.Spoil(twin)));
 
         Open({.Scene = kind.Scene + "StageEditor", .Seed = seed});
         LoadInEditor();
@@ -176,10 +179,11 @@ TEST_F(SpoiledInputTest, FileServerReply) {
         Desktop.Store("./" + kind.Folder + "/a.json", kind.Text);
         Desktop.Store("./" + kind.Folder + "/a.debug.json", ToJson(DebugStageEditorData()));
         // A load takes five replies: the list, and for each file that it exists and its text.
-        Desktop.SpoilReply(seed % 5, [seed](const std::string& payload) {
+        Desktop.SpoilReply(seed % 5, [this, seed](const std::string& payload) {
             Mutator mutator(seed);
-            return seed % 2 ? DebugTcpFrame::Encode(mutator.Spoil(payload))
-                            : mutator.SpoilBytes(DebugTcpFrame::Encode(payload));
+            const std::string frame = DebugTcpFrame::Encode(payload);
+            return seed % 2 ? DebugTcpFrame::Encode(Feed(payload, mutator.Spoil(payload)))
+                            : Feed(frame, mutator.SpoilBytes(frame));
         });
         Open({.Scene = kind.Scene + "StageEditor", .Seed = seed}).PressWhenReady("ConnectButton");
         LoadInEditor();
@@ -199,8 +203,8 @@ TEST_F(SpoiledInputTest, DebugFramesReadTheSameHoweverTheyArrive) {
         return frames;
     };
     ForEachSeed(200, [&](std::uint32_t seed) {
-        const std::string stream =
-            Mutator(seed).SpoilBytes(R"(14:{"Exist":true}1:a11:1:a2:bc3:de2:{})");
+        const std::string good = R"(14:{"Exist":true}1:a11:1:a2:bc3:de2:{})";
+        const std::string stream = Feed(good, Mutator(seed).SpoilBytes(good));
         EXPECT_EQ(read(stream, 1 + seed % 7), read(stream, 1000)) << seed;
     });
 }
@@ -210,23 +214,31 @@ TEST_F(SpoiledInputTest, BattleLinkMessage) {
     ForEachSeed(3, [&](std::uint32_t seed) {
         Mutator mutator(seed);
         Dice dice(seed);
+        // Gives whether there was a game to take it.
         const auto deliver = [](const std::string& payload) {
+            if (!Server::Instance()) return false;
             try {
-                if (Server::Instance()) BattleLinkMessage::Deliver(payload, *Server::Instance());
+                BattleLinkMessage::Deliver(payload, *Server::Instance());
             } catch (const std::exception&) {
                 // The link drops it.
             }
+            return true;
         };
         // The good message goes first, so that the battle goes on when its copy is dropped.
         const auto send = [&](std::string_view call, std::string_view args) {
             const std::string payload = fmt::format(R"({{"Call":"{}","Args":[{}]}})", call, args);
-            deliver(payload);
-            if (dice.OneIn(2)) deliver(mutator.Spoil(payload));
+            const bool isTaken = deliver(payload);
+            if (!dice.OneIn(2)) return isTaken;
+            const std::string spoiled = mutator.Spoil(payload);
+            if (deliver(spoiled)) Feed(payload, spoiled);
+            return isTaken;
         };
         const auto sendSetUp = [&] {
             send("_RecieveRandomSeed", "[1,2,3,4],[5,6,7,8]");
-            for (const std::string& board : {Stages[1].Text, mutator.SpoilValues(Stages[1].Text)})
-                send("_RecieveGameFieldData", fmt::format("{:?}", board));
+            send("_RecieveGameFieldData", fmt::format("{:?}", Stages[1].Text));
+            const std::string board = mutator.SpoilValues(Stages[1].Text);
+            if (send("_RecieveGameFieldData", fmt::format("{:?}", board)))
+                Feed(Stages[1].Text, board);
             for (const char* side : {"0", "1"}) send("_SetFinishLoadBattlePlayScene", side);
         };
 
@@ -260,15 +272,21 @@ TEST_F(SpoiledInputTest, TimeReply) {
         const std::string body = seed % 2 ? R"({"st":1728000000.5})"
                                           : R"({"id":"a","it":0.5,"st":1728000000.5,"leap":36})";
         Mutator mutator(seed);
+        const bool isFramingSpoiled = seed % 5 == 4;
+        const std::string spoiledBody = isFramingSpoiled ? body : mutator.Spoil(body);
         const std::string reply =
-            seed % 5 == 4 ? mutator.SpoilBytes(respond(body)) : respond(mutator.Spoil(body));
+            isFramingSpoiled ? mutator.SpoilBytes(respond(body)) : respond(spoiledBody);
+        const bool isSpoiled = isFramingSpoiled ? Mutator::Changes(respond(body), reply)
+                                                : Mutator::Changes(body, spoiledBody);
 
         TcpListener timeServer(0);
         const std::jthread serving([&](std::stop_token stop) {
             for (; !stop.stop_requested();
                  std::this_thread::sleep_for(std::chrono::milliseconds(1))) {
                 const auto client = timeServer.Accept();
-                if (client && !client->Read(4096).empty()) client->Send(reply);
+                if (!client || client->Read(4096).empty()) continue;
+                client->Send(reply);
+                Spoiled += isSpoiled;
             }
         });
         Files::Write(Data->Path() / Main::UserDataFileName, SaveFileOf(ToJson(SeasonedRecord())));

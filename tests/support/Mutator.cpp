@@ -57,6 +57,13 @@ std::string Mutator::Spoil(std::string_view json) {
     return _dice.OneIn(5) ? SpoilBytes(std::string(json)) : SpoilValues(json);
 }
 
+bool Mutator::Changes(std::string_view good, std::string_view spoiled) {
+    if (good == spoiled) return false;
+    const Json before = Json::parse(good, nullptr, false);
+    const Json after = Json::parse(spoiled, nullptr, false);
+    return before.is_discarded() || after.is_discarded() || before != after;
+}
+
 // A walk down from the root, so that a long list is no likelier than a single field.
 Json& Mutator::ChooseValue(Json& root) {
     Json* value = &root;

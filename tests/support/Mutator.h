@@ -19,6 +19,10 @@ public:
     /// One or the other.
     std::string Spoil(std::string_view json);
 
+    /// Whether a spoiled input says something else than the good one: JSON that reads the same
+    /// in another layout doesn't.
+    static bool Changes(std::string_view good, std::string_view spoiled);
+
 private:
     Json& ChooseValue(Json& root);
     void SpoilValue(Json& value);
