@@ -1,6 +1,7 @@
 #include <csignal>
 #include <thread>
 
+#include <pwd.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -60,19 +61,69 @@ TEST_F(KilledSaveTest, TheOldOrTheNewRecordLoads) {
     });
 }
 
-using UnwritableFolderTest = EndlessTest;
+/// Acts as an ordinary user while it lives, as permissions would not hold back root.
+class OrdinaryUser {
+public:
+    OrdinaryUser() {
+        if (geteuid() != 0) return;
+        const passwd* nobody = getpwnam("nobody");
+        if (!nobody || setegid(nobody->pw_gid) != 0 || seteuid(nobody->pw_uid) != 0)
+            throw Error("Can't act as nobody");
+        _wasRoot = true;
+    }
+    ~OrdinaryUser() {
+        if (_wasRoot && (seteuid(0) != 0 || setegid(0) != 0)) std::abort();
+    }
+    OrdinaryUser(const OrdinaryUser&) = delete;
+    OrdinaryUser& operator=(const OrdinaryUser&) = delete;
+
+private:
+    bool _wasRoot = false;
+};
+
+class UnwritableFolderTest : public EndlessTest {
+protected:
+    void PlayEndlessGameFromTheTitle() {
+        Game->WaitForScene("StandAloneTitle");
+        for (const char* control : {"OptionsButton", "BGMToggle", "CloseButton", "StartButton"})
+            Game->PressWhenReady(control);
+        Game->WaitForScene("EndlessPlay");
+        Hand(*Game).WaitForStart();
+        Lose();
+        CloseResult();
+    }
+};
+
+TEST_F(UnwritableFolderTest, ARecordIsKeptAsItWasAndPlayedOn) {
+    Game.emplace(DriverOptions{.Seed = 1, .DataFolder = Data.Path()});
+    PlayEndlessGameFromTheTitle();
+    Game.reset();
+    const std::string record = Files::Read(Data.Path() / Main::UserDataFileName);
+    // Anyone may read the records and list the folder; no one may write.
+    for (const auto& file : std::filesystem::directory_iterator(Data.Path()))
+        std::filesystem::permissions(file, std::filesystem::perms(0444));
+    std::filesystem::permissions(Data.Path(), std::filesystem::perms(0555));
+    {
+        const OrdinaryUser user;
+        Game.emplace(DriverOptions{.Seed = 2, .DataFolder = Data.Path()});
+        PlayEndlessGameFromTheTitle();
+        EXPECT_EQ(Statistics().PlayCount, 2) << "the first game's record was read";
+        Game.reset();
+    }
+    std::filesystem::permissions(Data.Path(), std::filesystem::perms::owner_all);
+
+    EXPECT_EQ(Files::Read(Data.Path() / Main::UserDataFileName), record);
+    EXPECT_THAT(TakeErrors(),
+                testing::AllOf(testing::Contains(HasSubstr("KovraTrialData was not saved")),
+                               testing::Contains(HasSubstr("GameOptionData was not saved")),
+                               testing::Each(HasSubstr(Data.Path().string()))));
+}
 
 TEST_F(UnwritableFolderTest, TheGameIsPlayedAllTheSameAndSaysWhatItCouldNotSave) {
-    // Permissions would not hold back root.
+    // A folder that can't be made holds back root too.
     Files::Write(Data.Path() / "file", "");
     Game.emplace(DriverOptions{.Seed = 1, .DataFolder = Data.Path() / "file/data"});
-    Game->WaitForScene("StandAloneTitle");
-    for (const char* control : {"OptionsButton", "BGMToggle", "CloseButton", "StartButton"})
-        Game->PressWhenReady(control);
-    Game->WaitForScene("EndlessPlay");
-    Hand(*Game).WaitForStart();
-    Lose();
-    CloseResult();
+    PlayEndlessGameFromTheTitle();
 
     EXPECT_EQ(Record().Life, 4);
     EXPECT_EQ(Statistics().PlayCount, 1);
