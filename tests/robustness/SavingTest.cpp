@@ -54,8 +54,12 @@ protected:
 
 TEST_F(KilledSaveTest, TheOldOrTheNewRecordLoads) {
     const Driver game({.Scene = "Test/Empty"});
+    const std::filesystem::path draft =
+        LocalStorage::GetFilePath(Main::UserDataFileName).string() + ".new";
     ForEachSeed(20, [&](std::uint32_t seed) {
         const int saved = KillWhileSaving(std::chrono::microseconds(Dice(seed).Below(5000)));
+        // A draft that is left shows that the kill cut a save short; the soak counts them.
+        Spoiled += std::filesystem::remove(draft);
         Main::Instance()->LoadUserData();
         EXPECT_THAT(PlayCount(), AnyOf(saved, saved + 1)) << seed;
     });

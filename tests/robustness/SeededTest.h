@@ -56,7 +56,8 @@ protected:
     }
 
     std::vector<std::string> ExpectedErrors;
-    /// The round's inputs that were spoiled and fed to the game; the server threads add to it.
+    /// The round's inputs that were spoiled and fed to the game, which the server threads add to,
+    /// or the saves that a kill cut short.
     std::atomic<int> Spoiled = 0;
     std::optional<TemporaryFolder> Data;
     std::optional<Driver> Game;
