@@ -244,9 +244,15 @@ TEST_F(PlayEffectsTest, TheOzoneWarningQuickensTowardsTheLine) {
         std::string_view State;
         float Speed;
     };
-    const Case cases[] = {{20, 10, -1, "Idel", 1},      {14, 10, -1, "Failed", 1.2f},
-                          {12, 10, 13, "Failed", 1.6f}, {9, 10, -1, "Failed", 2},
-                          {86, 10, 90, "Clear", 1},     {0, -1, -1, "Idel", 1}};
+    const Case cases[] = {{20, 10, -1, "Idel", 1},
+                          {14, 10, -1, "Failed", 1.2f},
+                          {12, 10, 13, "Failed", 1.6f},
+                          {9, 10, -1, "Failed", 2},
+                          {86, 10, 90, "Clear", 1},
+                          {0, -1, -1, "Idel", 1},
+                          // A stage may put the lines anywhere.
+                          {76, INT_MIN, INT_MIN, "Idel", 1},
+                          {0, INT_MAX, INT_MAX, "Failed", 2}};
     for (const Case& each : cases) {
         const auto blink = OzonRangeBlick().BlinkFor(each.Ozon, each.GameOver, each.Clear, 100);
         EXPECT_EQ(blink.State, each.State) << each.Ozon;
@@ -258,6 +264,11 @@ TEST_F(PlayEffectsTest, TheOzoneWarningQuickensTowardsTheLine) {
     Start(stage);
     EXPECT_TRUE(ObjectAt("Effects/OzoneWarning/Vignette").IsActiveSelf());
     EXPECT_THAT(Heard::Take("Danger"), ElementsAre("Danger"));
+
+    // The warning and the count-down take their gaps to the lines without overflowing.
+    stage.GameOverOzonCount = stage.GameClearOzonCount = INT_MIN;
+    Start(stage);
+    Game->Step(30);
 }
 
 TEST_F(PlayEffectsTest, RipplesAndShockWavesAreReused) {

@@ -25,9 +25,11 @@ auto OzonRangeBlick::BlinkFor(int ozon, int gameOverLine, int clearLine, int cel
     -> Blink {
     if (cellCount <= 0) return {IdleState};
     const auto share = [&](int cells) { return static_cast<float>(cells) / cellCount; };
-    if (const float margin = share(ozon - gameOverLine);
-        gameOverLine >= 0 && margin <= _failedPercent) {
-        return {"Failed", Lerp(1.0f, _failedMaxSpeed, 1 - margin / _failedSpeedUpPercent)};
+    // A line below 0 is none, and a stage may put it anywhere: the gaps are taken only to a line
+    // that is there, where the ozone's count, from 0 to the cells, can't overflow them.
+    if (gameOverLine >= 0) {
+        if (const float margin = share(ozon - gameOverLine); margin <= _failedPercent)
+            return {"Failed", Lerp(1.0f, _failedMaxSpeed, 1 - margin / _failedSpeedUpPercent)};
     }
     return {clearLine >= 0 && share(clearLine - ozon) <= _clearPercent ? "Clear" : IdleState};
 }

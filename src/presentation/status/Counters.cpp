@@ -1,5 +1,9 @@
 #include "presentation/status/Counters.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "actors/enemies/EnemyManager.h"
 #include "actors/enemies/Zevir.h"
 #include "board/game/CurrentGame.h"
@@ -21,7 +25,11 @@ void Show(SceneObject* effect, bool isShown) {
 
 void CountDownOzonUI::UIUpdate() {
     if (const auto* game = dynamic_cast<SinglePlayGameData*>(CurrentGame::Data())) {
-        _currentNumber = game->GetGameClearOzonCount() - game->GetOzonCount();
+        // A stage may put its line anywhere, so the gap is taken wide.
+        const std::int64_t left =
+            std::int64_t{game->GetGameClearOzonCount()} - game->GetOzonCount();
+        _currentNumber = static_cast<int>(std::clamp<std::int64_t>(
+            left, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     }
     NumberImageUI::UIUpdate();
 }
