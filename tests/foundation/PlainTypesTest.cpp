@@ -77,6 +77,14 @@ TEST(GameTimer, StopsItselfAtItsLimitUntilTheLimitIsRaised) {
     EXPECT_FALSE(clock.IsInTime() || clock.IsTimeOver());
 }
 
+TEST(GameTimer, CountsWholeSecondsLeftWithinAnInt) {
+    for (const auto& [limit, seconds] :
+         {std::pair(2.5f, 2), std::pair(-0.5f, 0), std::pair(3e9f, std::numeric_limits<int>::max()),
+          std::pair(-3e9f, std::numeric_limits<int>::min())}) {
+        EXPECT_EQ(GameTimer(limit).RemainingSeconds(), seconds) << limit;
+    }
+}
+
 TEST(GameTimer, FollowsALinkPartnerBackwardsAndWhileStopped) {
     NetworkGameTimer clock(10);
     clock.SetNowTime(12);

@@ -1,12 +1,19 @@
 #include "foundation/clocks/GameTimer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Kovra {
 
 void GameTimer::Update(float deltaTime) {
     Timer::Update(deltaTime);
     if (IsTimeOver()) Stop();
+}
+
+int GameTimer::RemainingSeconds() const {
+    return static_cast<int>(std::clamp<double>(RemainingTime(), std::numeric_limits<int>::min(),
+                                               std::numeric_limits<int>::max()));
 }
 
 void GameTimer::UpdateFixFrame(int fps) {

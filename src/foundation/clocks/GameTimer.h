@@ -30,6 +30,9 @@ public:
     void AddLimitTime(float time) { LimitTime += time; }
 
     float RemainingTime() const { return LimitTime - NowTime(); }
+    /// The remaining time in whole seconds, cut towards zero and held within an int, since a stage
+    /// may ask for any play time.
+    int RemainingSeconds() const;
     bool IsEndless() const { return LimitTime < 0; }
     bool IsInTime() const { return !IsEndless() && NowTime() < LimitTime; }
     bool IsTimeOver() const { return !IsEndless() && NowTime() >= LimitTime; }

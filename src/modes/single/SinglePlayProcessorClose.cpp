@@ -102,7 +102,7 @@ Routine SinglePlayProcessor::ProcessClose() {
     co_await AnnounceEnding();
     RaiseSequence(SequenceEventType::End);
 
-    _scoreCalculator->FinishGame(static_cast<int>(Clock().RemainingTime()));
+    _scoreCalculator->FinishGame(Clock().RemainingSeconds());
     HandOverResult<SinglePlayResultData>(SceneType::SinglePlay, CreateResultData());
     co_await WaitForEnding();
     SavePlayLogData();

@@ -224,7 +224,7 @@ Routine MultiPlayProcessor::ProcessClose() {
     co_await AnnounceWinner();
     RaiseSequence(SequenceEventType::End);
 
-    _scoreCalculator->FinishGame(static_cast<int>(Clock().RemainingTime()));
+    _scoreCalculator->FinishGame(Clock().RemainingSeconds());
     HandOverResult<MultiPlayResultData>(SceneType::MultiPlay, CreateResultData());
     co_await WaitForEnding();
     SavePlayLogData();

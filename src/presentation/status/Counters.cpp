@@ -60,7 +60,7 @@ void LevelCounterUI::UIUpdate() {
 
 void TimerUI::UIUpdate() {
     if (const GameTimer* clock = CurrentGame::Clock()) {
-        _currentNumber = static_cast<int>(clock->RemainingTime());
+        _currentNumber = clock->RemainingSeconds();
     }
     NumberImageUI::UIUpdate();
 }
