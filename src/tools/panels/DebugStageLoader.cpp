@@ -92,8 +92,12 @@ void DebugStageLoader::HandOver() const {
     Main::Instance()->SceneLoader->SetPrevScenePacket(std::move(packet));
 }
 
+bool DebugStageLoader::CanLeave() const {
+    return !_isLeaving && !SceneLoader::IsRunningTransition();
+}
+
 void DebugStageLoader::PlayStage() {
-    if (!CurrentStage() || SceneLoader::IsRunningTransition()) return;
+    if (!CurrentStage() || !CanLeave()) return;
     IsVersus() ? HandOver<MultiPlayStageData>() : HandOver<SinglePlayStageData>();
     Main::Instance()->SceneLoader->LoadScene(
         IsVersus() ? SceneType::MultiPlay : SceneType::SinglePlay, TransitionType::ScaleFade,
@@ -101,7 +105,7 @@ void DebugStageLoader::PlayStage() {
 }
 
 void DebugStageLoader::EditStage() {
-    if (!CurrentStage() || SceneLoader::IsRunningTransition() || _isLeaving) return;
+    if (!CurrentStage() || !CanLeave()) return;
     IsVersus() ? HandOver<MultiPlayStageData>() : HandOver<SinglePlayStageData>();
     _isLeaving = true;
     // The editors are no scene type of the loader: they open by name, as at the start, and take
@@ -111,6 +115,7 @@ void DebugStageLoader::EditStage() {
 }
 
 void DebugStageLoader::ReturnToTitle() {
+    if (!CanLeave()) return;
     Main::Instance()->SceneLoader->LoadScene(SceneType::StandAloneTitle, TransitionType::AlphaFade,
                                              nullptr);
 }

@@ -34,6 +34,8 @@ protected:
 private:
     const StageDataItem* CurrentStage() const;
     bool IsVersus() const;
+    /// Neither a transition nor the editor's load has begun.
+    bool CanLeave() const;
     void Show();
     template <class Stage>
     void HandOver() const;
