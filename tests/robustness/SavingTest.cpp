@@ -58,8 +58,9 @@ TEST_F(KilledSaveTest, TheOldOrTheNewRecordLoads) {
         LocalStorage::GetFilePath(Main::UserDataFileName).string() + ".new";
     ForEachSeed(20, [&](std::uint32_t seed) {
         const int saved = KillWhileSaving(std::chrono::microseconds(Dice(seed).Below(5000)));
-        // A draft that is left shows that the kill cut a save short; the soak counts them.
-        Spoiled += std::filesystem::remove(draft);
+        // A draft that is left shows that the kill cut a save short; the soak counts them. It
+        // stays, so that the next save and load meet one too.
+        Spoiled += std::filesystem::exists(draft);
         Main::Instance()->LoadUserData();
         EXPECT_THAT(PlayCount(), AnyOf(saved, saved + 1)) << seed;
     });
@@ -71,8 +72,11 @@ public:
     OrdinaryUser() {
         if (geteuid() != 0) return;
         const passwd* nobody = getpwnam("nobody");
-        if (!nobody || setegid(nobody->pw_gid) != 0 || seteuid(nobody->pw_uid) != 0)
+        if (!nobody || setegid(nobody->pw_gid) != 0) throw Error("Can't act as nobody");
+        if (seteuid(nobody->pw_uid) != 0) {
+            if (setegid(0) != 0) std::abort();
             throw Error("Can't act as nobody");
+        }
         _wasRoot = true;
     }
     ~OrdinaryUser() {

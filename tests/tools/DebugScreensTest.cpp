@@ -28,7 +28,10 @@ class DebugScreensTest : public LoggedTest {
 protected:
     DebugScreensTest()
         : _usualPort(std::exchange(BaseStageEditor::tcpServerPort, _server.Port())) {}
-    ~DebugScreensTest() override { BaseStageEditor::tcpServerPort = _usualPort; }
+    ~DebugScreensTest() override {
+        Game.reset();  // before the file server that its editors were pointed at
+        BaseStageEditor::tcpServerPort = _usualPort;
+    }
 
     void Open(const std::string& scene) {
         Game.emplace(DriverOptions{.Scene = scene, .Seed = 1});
