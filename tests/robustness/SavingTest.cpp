@@ -1,7 +1,8 @@
 #include <csignal>
 #include <thread>
 
-#include <pwd.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -66,27 +67,35 @@ TEST_F(KilledSaveTest, TheOldOrTheNewRecordLoads) {
     });
 }
 
-/// Acts as an ordinary user while it lives, as permissions would not hold back root.
-class OrdinaryUser {
+/// Holds back, while it lives, root's right to pass over permissions, which would let it write
+/// what it may not. It works on the thread that makes it, as capabilities do, and the game saves on
+/// the thread that drives it. Only root's right is taken, so the game still reads its content
+/// wherever the build lies.
+class WithoutOverride {
 public:
-    OrdinaryUser() {
-        if (geteuid() != 0) return;
-        const passwd* nobody = getpwnam("nobody");
-        if (!nobody || setegid(nobody->pw_gid) != 0) throw Error("Can't act as nobody");
-        if (seteuid(nobody->pw_uid) != 0) {
-            if (setegid(0) != 0) std::abort();
-            throw Error("Can't act as nobody");
-        }
-        _wasRoot = true;
+    WithoutOverride() { _isLowered = Lower(true); }
+    ~WithoutOverride() {
+        if (_isLowered && !Lower(false)) std::abort();
     }
-    ~OrdinaryUser() {
-        if (_wasRoot && (seteuid(0) != 0 || setegid(0) != 0)) std::abort();
-    }
-    OrdinaryUser(const OrdinaryUser&) = delete;
-    OrdinaryUser& operator=(const OrdinaryUser&) = delete;
+    WithoutOverride(const WithoutOverride&) = delete;
+    WithoutOverride& operator=(const WithoutOverride&) = delete;
 
 private:
-    bool _wasRoot = false;
+    static constexpr std::uint32_t Rights =
+        (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER);
+
+    /// False when there was nothing to take.
+    static bool Lower(bool isLowered) {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        std::array<__user_cap_data_struct, 2> data{};
+        if (syscall(SYS_capget, &header, data.data()) != 0) throw Error("Can't read capabilities");
+        if (isLowered && (data[0].effective & Rights) == 0) return false;
+        data[0].effective = isLowered ? data[0].effective & ~Rights : data[0].effective | Rights;
+        if (syscall(SYS_capset, &header, data.data()) != 0) throw Error("Can't set capabilities");
+        return true;
+    }
+
+    bool _isLowered = false;
 };
 
 class UnwritableFolderTest : public EndlessTest {
@@ -112,7 +121,7 @@ TEST_F(UnwritableFolderTest, ARecordIsKeptAsItWasAndPlayedOn) {
         std::filesystem::permissions(file, std::filesystem::perms(0444));
     std::filesystem::permissions(Data.Path(), std::filesystem::perms(0555));
     {
-        const OrdinaryUser user;
+        const WithoutOverride unprivileged;
         Game.emplace(DriverOptions{.Seed = 2, .DataFolder = Data.Path()});
         PlayEndlessGameFromTheTitle();
         EXPECT_EQ(Statistics().PlayCount, 2) << "the first game's record was read";
