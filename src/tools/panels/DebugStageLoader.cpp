@@ -8,6 +8,7 @@
 #include "foundation/stages/MultiPlayStageData.h"
 #include "foundation/stages/SinglePlayStageData.h"
 #include "foundation/storage/LocalStorage.h"
+#include "menus/tour/FairoStageLoader.h"
 #include "tools/panels/StagePropertyUI.h"
 
 namespace Kovra::Debug::DebugStageLoad {
@@ -69,7 +70,7 @@ const StageDataItem* DebugStageLoader::CurrentStage() const {
 
 bool DebugStageLoader::IsVersus() const {
     const StageDataItem* stage = CurrentStage();
-    return _shelf == Shelf::Sky || (stage && stage->Params.area_id == "Multi");
+    return _shelf == Shelf::Sky || (stage && stage->Params.area_id == FairoStageLoader::MULTI_ID);
 }
 
 void DebugStageLoader::Show() {
