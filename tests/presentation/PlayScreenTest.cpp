@@ -1,3 +1,5 @@
+#include <set>
+
 #include "actors/emotion/EmotionActor.h"
 #include "actors/enemies/Zevir.h"
 #include "board/game/SinglePlayGameData.h"
@@ -300,17 +302,23 @@ TEST_F(PlayScreenTest, TheTutorialLeafsBetweenItsEndsAndOpensOnItsFirstPage) {
     Start(PlainStage());
     for (const char* button : {"PauseButton", "TutorialButton"}) Game->PressWhenReady(button);
     EXPECT_FALSE(IsShown("#BackPageButton"));
-    for (int page = 2; page <= 7; ++page) Game->PressWhenReady("NextPageButton");
+    std::set<const Sprite*> pictures;
+    for (int page = 1; page <= 11; ++page) {
+        if (page > 1) Game->PressWhenReady("NextPageButton");
+        pictures.insert(Widget<Image>("#Page/Picture").Sprite.get());
+        EXPECT_FALSE(TextOf("#Page/Heading").empty() || TextOf("#Page/Caption").empty()) << page;
+    }
+    EXPECT_EQ(pictures.size(), 11u);
     EXPECT_FALSE(IsShown("#NextPageButton"));
     Game->Press("BackPageButton");
     EXPECT_EQ(Widget<Image>("#Page/Picture").Sprite,
-              Resources::Load<Sprite>("Art/Tutorial/6_holes"));
-    EXPECT_THAT(TextOf("#Page/Caption"), testing::HasSubstr("holes"));
+              Resources::Load<Sprite>("Art/Tutorial/10_steal"));
+    EXPECT_THAT(TextOf("#Page/Caption"), testing::HasSubstr("tiles too"));
 
     Game->Press("CloseButton");
     EXPECT_TRUE(View().IsPaused);
     Game->PressWhenReady("TutorialButton");
-    EXPECT_EQ(TextOf("#PageNumber"), "1 / 7");
+    EXPECT_EQ(TextOf("#PageNumber"), "1 / 11");
 }
 
 }  // namespace

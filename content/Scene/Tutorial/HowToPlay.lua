@@ -6,6 +6,10 @@ local pages = {
   { "5_combo", "KEEP THE COMBO", "Grow the group before the combo\nclock runs out. When it does,\nthe group clears and you score." },
   { "6_holes", "PATCH THE HOLES", "A group that clears mends the holes\nunder it, and hits blocks and Zevirs\nbeside it. Keep the ozone up!" },
   { "7_special", "GO SPECIAL", "Combos charge the SP slot.\nIts big piece lands on anything,\neven a Zevir." },
+  { "8_rival", "TURN HER TILES", "In versus, a piece you put turns\nthe rival's tiles beside it into yours.\nThe higher score at time up wins." },
+  { "9_items", "SPIN FOR AN ITEM", "A combo of 3 spins your item reel.\nDrag the prize onto the sky\nto use it. One item a game." },
+  { "10_steal", "TAKE HER TILES", "In versus, the SP piece lands\non the rival's tiles too,\nand they become yours." },
+  { "11_duel", "DUEL!", "An SP piece starts a duel: tap!\nThe winner's next piece lands at once,\nthe loser's SP slot empties." },
 }
 
 local book = { TutorialImages = {}, Headings = {}, Captions = {} }
