@@ -132,6 +132,18 @@ TEST_F(MoveTest, APieceLandsAfterItsLandingTimeUnlessItIsTouchedOrForced) {
     EXPECT_EQ(Tiles(), 8);
 }
 
+TEST_F(MoveTest, APieceUnderTheFingerWhenTheAppLeavesLandsOnceTheGameGoesOn) {
+    Start(PlainStage());
+    Deal(Shape::T);
+    Finger->Carry(First, {3, 3});
+    Game->SetInBackground(true);
+    Game->SetInBackground(false);
+    ASSERT_TRUE(Game->StepUntil([] { return View().IsPaused; }, 2));
+    ASSERT_TRUE(Game->StepUntil([] { return !View().IsPaused; }));
+    const int landingFrames = static_cast<int>(Status().MaxLandingTime * 60) + 2;
+    EXPECT_TRUE(Game->StepUntil([] { return Tiles() == 4; }, landingFrames));
+}
+
 TEST_F(MoveTest, APieceGoesBackByTheCancelButtonOrAnySlot) {
     Start(PlainStage());
     const Vector2 otherSlot = View().Player().Slot(HolderID::TetriminoHolder2).Position;

@@ -151,6 +151,39 @@ TEST_F(VersusTest, AStrongAttackStartsADuelWhichStopsTheGameAndIsWonOnce) {
     EXPECT_FALSE(Duel().IsMatching() || Duel().IsPlayDuelGame());
 }
 
+// A duel takes no touches, so a finger that comes up during it is only missed afterwards. Side I
+// wins every duel, and the winner's piece lands at once.
+TEST_F(VersusTest, APieceLetGoDuringADuelLandsAsItEnds) {
+    const auto landsAfterDuel = [&](std::size_t puts) {
+        ASSERT_TRUE(Duel().IsPlayDuelGame());
+        WaitForDuelToEnd();
+        Events->Take();
+        EXPECT_TRUE(Game->StepUntil([] { return !View().Player().Held; }, 2));
+        EXPECT_EQ(Events->Take("Tetrimino Put").size(), puts);
+    };
+    {
+        SCOPED_TRACE("the special piece, tapped to turn it as its duel opens");
+        StartAlone();
+        Status().SetSpAttackExp(1);
+        Finger->WaitForSlot(Special);
+        Finger->Carry(Special, {4, 4});
+        Game->Up();
+        Game->Tap(View().Player().Held->Position);
+        landsAfterDuel(1);
+        EXPECT_EQ(View().Count(TileStateFlag::Player), 9);
+    }
+    {
+        SCOPED_TRACE("a piece under the finger as the rival's duel opens");
+        StartAlone();
+        Deal(Shape::O);
+        Finger->Carry(First, {0, 7});
+        LetRivalAttack();
+        ASSERT_TRUE(Game->StepUntil([] { return Duel().IsPlayDuelGame(); }));
+        Game->Up();
+        landsAfterDuel(2);  // the rival's held piece too
+    }
+}
+
 TEST_F(VersusTest, LaterOffersOfTheRivalWaitForATapAndRunOutWithoutOne) {
     StartAlone();
     Game->Step(6 * 60);

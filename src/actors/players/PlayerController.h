@@ -20,7 +20,8 @@ public:
     bool IsForcePutTetrimino() const override { return _isForcePutTetrimino; }
     void SetIsForcePutTetrimino(bool on) override { _isForcePutTetrimino = on; }
 
-    /// The finger has let go, and the piece waits out its landing time. Touching the circle pad
+    /// The finger has let go, and the piece waits out its landing time. The landing control sets
+    /// it at the release, and the update when a finger vanishes unheard; touching the circle pad
     /// again, or picking a slot, ends it.
     bool IsLandingMode = false;
     bool IsTraceTouchPosition = false;
@@ -28,6 +29,8 @@ public:
 private:
     Vector3 _tetriminoCenter;
     bool _isForcePutTetrimino = false;
+    /// The circle pad was touched at the last update.
+    bool _wasTouchPad = false;
 };
 
 }  // namespace Kovra
