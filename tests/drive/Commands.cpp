@@ -71,6 +71,7 @@ Answer Describe(const GameView::Side& side) {
             {"combo", side.Combo},
             {"seeds", side.Seeds},
             {"held", Describe(side.Held)},
+            {"touching", side.IsTouching},
             {"holders", holders}};
 }
 

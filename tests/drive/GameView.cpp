@@ -42,9 +42,12 @@ std::optional<GameView::Piece> ReadPiece(const TetriminoBase* piece) {
 
 GameView::Side ReadSide(const ActorPlayer& user, BaseGameData& data) {
     const ActorStatus& status = user.Status();
+    const IActorController& controller = *user.OwnerController;
     GameView::Side side{status.Score(), status.ComboCount, status.ComboTime,
                         data.GetUserRandomSeeds(user.PlayerType),
-                        ReadPiece(user.OwnerController->LockTetrimino())};
+                        ReadPiece(controller.LockTetrimino()),
+                        // The computer's finger is on its pad alone.
+                        controller.IsTouch() || controller.IsTouchPad()};
     for (const auto& holder : user.GetHolderControllerList()) {
         if (holder.As<SituationItemHolderController>() && holder->CanLock()) {
             side.Prize = OnScreen(holder->Object().Position());

@@ -37,6 +37,8 @@ struct GameView {
         float ComboTime = 0;
         RandomSeeds Seeds{};
         std::optional<Piece> Held;
+        /// The side's pad is touched this frame: the player's finger is down, or the computer's.
+        bool IsTouching = false;
         /// The active piece slots.
         std::vector<Holder> Holders;
         /// Where the roulette is, while it offers an item.

@@ -1,9 +1,12 @@
+#include <nlohmann/json.hpp>
+
 #include "actors/players/IActorController.h"
 #include "board/cells/Tile.h"
 #include "board/game/BaseGameData.h"
 #include "board/game/PacketRecord.h"
 #include "board/pieces/ItemTetrimino.h"
 #include "board/records/ResultData.h"
+#include "drive/Commands.h"
 #include "engine/core/World.h"
 #include "engine/ui/graphics/Image.h"
 #include "modes/duel/DuelGamePlayState.h"
@@ -224,6 +227,24 @@ TEST_F(VersusTest, LaterOffersOfTheRivalWaitForATapAndRunOutWithoutOne) {
     Game->Tap(PlaceOf(*control));
     EXPECT_TRUE(Duel().IsPlayDuelGame());
     WaitForDuelToEnd();
+}
+
+TEST_F(VersusTest, TheStateTellsWhileEachSidesPadIsTouched) {
+    const auto touching = [&](int side) {
+        const auto state = nlohmann::json::parse(RunCommand(*Game, "state"));
+        return state["game"]["sides"][side]["touching"].get<bool>();
+    };
+    Rows rows(10, "..........");
+    rows[9][0] = 'R';
+    Start(MakeBoard(rows), 1, "MultiPlay");
+    Deal(Shape::O);
+    Finger->Carry(First, {0, 7});
+    EXPECT_TRUE(touching(0));
+    Game->Up();
+    EXPECT_FALSE(touching(0));
+
+    EXPECT_TRUE(Game->StepUntil([&] { return touching(1); })) << "the rival takes up a piece";
+    EXPECT_TRUE(Game->StepUntil([&] { return !touching(1); })) << "and lets go of it";
 }
 
 TEST(DuelGaugeTest, RisesHoldsFallsAndRepeatsUntilItsTimeIsUp) {
