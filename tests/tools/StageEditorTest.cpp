@@ -326,7 +326,7 @@ TEST_F(StageEditorTest, ARefusedSaveIsReportedAndWritesNothing) {
             EXPECT_TRUE(entry.is_directory()) << entry;
         }
     };
-    for (const char* name : {"", "../up", "a/b", "a\\b", "..", "a.debug"}) {
+    for (const char* name : {"", " \t ", "../up", "a/b", "a\\b", "..", "a.debug"}) {
         Type("SaveFileNameInputField", name);
         expectRefused("Can't save as");
     }
