@@ -4,11 +4,13 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/services/Files.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Text.h"
 #include "foundation/application/Main.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/stages/MultiPlayStageData.h"
 #include "foundation/stages/SinglePlayStageData.h"
+#include "presentation/gauges/RateGaugeUI.h"
 #include "support/EngineTest.h"
 #include "support/FileServer.h"
 #include "tools/editors/BaseStageEditor.h"
@@ -257,6 +259,24 @@ TEST_F(StageEditorTest, AVersusStageAndItsOpponentSurviveARestart) {
     EXPECT_THAT(FromJson<MultiPlayStageData>(saved.Stage).TilePlayerTypes,
                 ElementsAre(2, 1, 0, 0, 0, -1));
     EXPECT_EQ(FromJson<DebugStageEditorData>(saved.Twin).AIParam.Combo, -1.5f);
+}
+
+TEST_F(StageEditorTest, TheOzoneGaugeStaysInItsStripWhenTheCountsExceedTheBoard) {
+    OpenSingle();
+    MakeBoard(3, 3);
+    const auto& gauge = *World::FindFirst<RateGaugeUI>();
+    const float width = gauge.Object().GetComponent<RectTransform>()->Width();
+    const auto expectShown = [&](const char* over, const char* clear, float start, float end) {
+        Type("GameOverOzonCount", over);
+        Type("GameClearOzonCount", clear);
+        Game->Step();
+        EXPECT_FLOAT_EQ(gauge.StartPointRectTransform()->Object().LocalPosition.x, start) << over;
+        EXPECT_FLOAT_EQ(gauge.EndPointRectTransform()->Object().LocalPosition.x, end) << clear;
+        EXPECT_FLOAT_EQ(gauge.FrontRectTransform()->Width(), width) << "all nine cells are ozone";
+    };
+    expectShown("20", "80", width, width);
+    expectShown("-4", "-1", 0, 0);
+    expectShown("3", "12", width / 3, width);
 }
 
 TEST_F(StageEditorTest, AnEndlessTwinHoldsTheTablesChosenOnTheServer) {

@@ -19,7 +19,7 @@ void RateGaugeUI::SetRateGageSign() {
     SetPosition(_startPointRectTransform, RateOf(Begin), 0);
     SetPosition(_endPointRectTransform, RateOf(End), 0);
     if (!_frontRectTransform) return;
-    const float width = RectTransform::Beside(*this).Width() * std::max(RateOf(Current), 0.0f);
+    const float width = RectTransform::Beside(*this).Width() * RateOf(Current);
     _frontRectTransform->SetSize({width, _frontRectTransform->Height()});
 }
 

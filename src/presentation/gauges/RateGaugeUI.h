@@ -5,7 +5,8 @@
 namespace Kovra {
 
 /// A horizontal bar with two markers, all placed as fractions of `Range` across the gauge's own
-/// rectangle. The three parts are optional, and are anchored at its left end.
+/// rectangle. The three parts are optional, and are anchored at its left end. A value beyond
+/// either end of the range stops at that end, so that nothing leaves the gauge.
 class RateGaugeUI : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -28,7 +29,7 @@ protected:
     void Update() override { SetRateGageSign(); }
 
 private:
-    float RateOf(float value) const { return Range > 0 ? value / Range : 0; }
+    float RateOf(float value) const { return Range > 0 ? Clamp01(value / Range) : 0; }
 
     Ref<RectTransform> _startPointRectTransform;
     Ref<RectTransform> _endPointRectTransform;
