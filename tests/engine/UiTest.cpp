@@ -212,6 +212,17 @@ TEST_F(PickingTest, RaysFindTheNearestColliderWithinReachAndMask) {
     EXPECT_EQ(name(Physics::Raycast2D({}, {-1, 0})), "");
     EXPECT_EQ(name(Physics::Raycast2D({41, 0}, {0, 0}, 50)), "Lid");
 
+    // A line meets all that it passes, in order, up to its end.
+    const auto met = [&](Vector2 to, int mask) {
+        std::string names;
+        for (const RaycastHit& hit : Physics::Linecast2DAll({}, to, mask)) names += name(hit) + " ";
+        return names;
+    };
+    EXPECT_EQ(met({41, 0}, Physics::AllLayers), "Circle Box Lid ");
+    EXPECT_EQ(met({41, 0}, ~(1 << 2)), "Box Lid ");
+    EXPECT_EQ(met({37, 0}, Physics::AllLayers), "Circle Box ");
+    EXPECT_EQ(met({0, 0}, Physics::AllLayers), "");
+
     Add<BoxCollider>("Cube", {0, 0, 60}, Vector3(4));
     EXPECT_FLOAT_EQ(Physics::Raycast3D({1, 1, 0}, {0, 0, 1}).Point.z, 58);
     EXPECT_EQ(name(Physics::Raycast3D({1, 1, 0}, {0, 0, 1}, 50)), "");

@@ -261,6 +261,23 @@ TEST_F(StageEditorTest, AVersusStageAndItsOpponentSurviveARestart) {
     EXPECT_EQ(FromJson<DebugStageEditorData>(saved.Twin).AIParam.Combo, -1.5f);
 }
 
+TEST_F(StageEditorTest, AFastDragPaintsEveryCellItCrossesAndAStrokeStartsWhereItLands) {
+    for (const auto& [scene, tool] : {std::pair{"SinglePlayStageEditor", "HoleLevel1"},
+                                      std::pair{"MultiPlayStageEditor", "UserPiece"}}) {
+        Open(scene, "");
+        MakeBoard(6, 3);
+        Choose("FillTypeDropDown", tool);
+        // Each stroke in one frame; were the second joined to the first, the middle row would
+        // be painted too.
+        Game->Drag(PositionOf(0), PositionOf(5), 1);
+        Game->Drag(PositionOf(17), PositionOf(12), 1);
+        std::string painted;
+        for (const Ref<Tile>& tile : World::FindAll<Tile>())
+            painted += tile->State() == TileStateFlag::BackGound ? '.' : '#';
+        EXPECT_EQ(painted, "######......######") << scene;
+    }
+}
+
 TEST_F(StageEditorTest, TheOzoneGaugeStaysInItsStripWhenTheCountsExceedTheBoard) {
     OpenSingle();
     MakeBoard(3, 3);

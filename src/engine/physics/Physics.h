@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -28,6 +29,10 @@ RaycastHit Raycast2D(Vector2 origin, Vector2 direction, float maxDistance = Unli
                      int layerMask = AllLayers);
 RaycastHit Raycast3D(Vector3 origin, Vector3 direction, float maxDistance = Unlimited,
                      int layerMask = AllLayers);
+
+/// Every flat collider that the line from `from` to `to` meets, nearest to `from` first; a hit's
+/// distance is its share of the line. A line of no length finds what lies at its point.
+std::vector<RaycastHit> Linecast2DAll(Vector2 from, Vector2 to, int layerMask = AllLayers);
 
 }  // namespace Physics
 

@@ -32,6 +32,18 @@ Ref<SceneObject> GetRaycastHitObject(Vector2 screenPoint, int layerMask) {
     return Physics::Raycast2D(origin, Vector2(camera.Forward()), Reach, layerMask).Object;
 }
 
+std::vector<Ref<SceneObject>> GetLinecastHitObjects(Vector2 fromScreenPoint, Vector2 toScreenPoint,
+                                                    int layerMask) {
+    const Camera& camera = MainCamera();
+    std::vector<Ref<SceneObject>> objects;
+    for (const RaycastHit& hit :
+         Physics::Linecast2DAll(Vector2(camera.ScreenToWorldPoint(fromScreenPoint)),
+                                Vector2(camera.ScreenToWorldPoint(toScreenPoint)), layerMask)) {
+        objects.push_back(hit.Object);
+    }
+    return objects;
+}
+
 RaycastHit GetRaycastHit3D(Vector2 screenPoint) {
     const Camera& camera = MainCamera();
     return Cast3D(camera.ScreenToWorldPoint(screenPoint), camera.Forward(), Reach);

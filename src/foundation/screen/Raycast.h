@@ -12,6 +12,10 @@ namespace Kovra::Raycast {
 
 /// Among the flat colliders on the mask's layers, seen through the main camera.
 Ref<SceneObject> GetRaycastHitObject(Vector2 screenPoint, int layerMask);
+/// The same for every point of a line across the screen: each collider that it passes over, in the
+/// order that it meets them.
+std::vector<Ref<SceneObject>> GetLinecastHitObjects(Vector2 fromScreenPoint, Vector2 toScreenPoint,
+                                                    int layerMask);
 
 /// Among the solid colliders; along a given ray there is no limit to the distance.
 RaycastHit GetRaycastHit3D(Vector2 screenPoint);

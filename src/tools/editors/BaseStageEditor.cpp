@@ -18,6 +18,9 @@ constexpr const char* ServerNameInput = "ServerNameInputField";
 constexpr const char* UploadPlayLogToggle = "IsEnableUploadPlayLog";
 constexpr const char* EndlessGameModeToggle = "IsEnableEndlessGameMode";
 
+/// The board's cells and overlay marks, without what lies on layer 2.
+constexpr int AllButLayer2 = ~(1 << 2);
+
 const NumberProperties<DebugStageEditorData> PieceNumbers = {
     {"CoolTime", &DebugStageEditorData::CoolTime, ""},
     {"MoveDelay", &DebugStageEditorData::MoveDelay, ""},
@@ -98,17 +101,28 @@ void BaseStageEditor::InitializationUI() {
 void BaseStageEditor::Update() {
     InputManager& input = *InputManager::Instance();
     input.InputUpdate();
-    if (input.IsTouchDown(0))
+    if (input.IsTouchDown(0)) {
         _isPainting = !Raycast::GetRaycastUIHitObject(Touches::PointerPosition());
+        _strokeEnd.reset();
+    }
     if (!input.IsTouch(0)) _isPainting = false;
+    if (_isPainting) PaintStroke();
 
     if (_serverConnectStateText)
         _serverConnectStateText->Value = IsTcpConnect() ? "connect" : "disconnect";
 }
 
 Ref<SceneObject> BaseStageEditor::GetTileObjectFromScreenPosition(Vector3 /*pos*/) {
-    constexpr int AllButLayer2 = ~(1 << 2);
     return Raycast::GetRaycastHitObject(Touches::PointerPosition(), AllButLayer2);
+}
+
+void BaseStageEditor::PaintStroke() {
+    const Vector2 to = Touches::PointerPosition();
+    const Vector2 from = _strokeEnd.value_or(to);
+    _strokeEnd = to;
+    for (const Ref<SceneObject>& object : Raycast::GetLinecastHitObjects(from, to, AllButLayer2)) {
+        Attempt([&] { Paint(*object); });
+    }
 }
 
 std::string BaseStageEditor::SaveFileName() const {

@@ -81,10 +81,10 @@ protected:
 
     /// Registers the screen's camera, and makes the folder that local saves go into.
     void PrepareScene() const;
-    /// Whether a finger is down that didn't land on a control, or on an open list.
-    bool IsPainting() const { return _isPainting; }
     /// What lies under the pointer, wherever `pos` is.
     static Ref<SceneObject> GetTileObjectFromScreenPosition(Vector3 pos = {});
+    /// Paints one object that the finger passes over. An editor that paints nothing keeps this.
+    virtual void Paint(const SceneObject& /*object*/) {}
 
     /// Runs something that the designer asked for; a failure is logged and shown on the screen.
     void Attempt(Routine work) { StartRoutine(Reporting(std::move(work))); }
@@ -118,6 +118,10 @@ protected:
     bool _autoConnect = false;
 
 private:
+    /// Paints what the finger has passed over since the last frame, so that a fast drag leaves
+    /// out no cell between the points where frames find it.
+    void PaintStroke();
+
     Routine Reporting(Routine work);
     /// Logs a line and shows it on the screen.
     void Report(Log::Level level, const std::string& line) const;
@@ -147,7 +151,10 @@ private:
     int _answeredCount = 0;
     std::optional<ServerFileInfo> _currentSelectStageInfo;
     std::vector<ServerFileInfo> _stageFileInfo;
+    /// Whether a finger is down that didn't land on a control, or on an open list.
     bool _isPainting = false;
+    /// Where the stroke has been painted up to; none before its first frame.
+    std::optional<Vector2> _strokeEnd;
 };
 
 }  // namespace Kovra::Debug::StageEditor

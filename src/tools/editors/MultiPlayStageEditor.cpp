@@ -37,7 +37,7 @@ const CellKind& KindWith(T CellKind::*member, T value) {
     return found == std::end(CellKinds) ? CellKinds[0] : *found;
 }
 
-void Paint(Tile& tile, const CellKind& kind) {
+void PaintCell(Tile& tile, const CellKind& kind) {
     tile.ClearState();
     tile.SetStateFlag(kind.State);
     tile.StartAnimation();
@@ -63,12 +63,10 @@ void MultiPlayStageEditor::onFillTypeChange() {
     fillType_ = static_cast<FillType>(DropDownNamed("FillTypeDropDown").Value());
 }
 
-void MultiPlayStageEditor::Update() {
-    const Ref<SceneObject> object = IsPainting() ? GetTileObjectFromScreenPosition() : nullptr;
-    const Ref<Tile> tile = object ? object->GetComponent<Tile>() : nullptr;
+void MultiPlayStageEditor::Paint(const SceneObject& object) {
+    const Ref<Tile> tile = object.GetComponent<Tile>();
     const auto tool = static_cast<std::size_t>(fillType_);
-    if (tile && tool < std::size(CellKinds)) Paint(*tile, CellKinds[tool]);
-    BaseStageEditor::Update();
+    if (tile && tool < std::size(CellKinds)) PaintCell(*tile, CellKinds[tool]);
 }
 
 MultiPlayStageData MultiPlayStageEditor::CreateStageSaveData() const {
@@ -89,7 +87,7 @@ void MultiPlayStageEditor::ShowStage(MultiPlayStageData stage) {
     ShowSize(stage.Width, stage.Height);
     _OnCreateTile(stage);
     for (const Ref<Tile>& tile : _gameField.ActorTiles()) {
-        Paint(*tile, KindWith(&CellKind::Code, stage.TilePlayerTypes[tile->Index1D()]));
+        PaintCell(*tile, KindWith(&CellKind::Code, stage.TilePlayerTypes[tile->Index1D()]));
     }
 }
 

@@ -22,7 +22,7 @@ public:
     MultiPlayStageData CreateStageSaveData() const override;
 
 protected:
-    void Update() override;
+    void Paint(const SceneObject& object) override;
 
     Names GetDropDownFieldNames() const override { return DROP_DOWN_FIELD_NAMES; }
     Names GetInputFieldNames() const override;

@@ -141,9 +141,6 @@ void SinglePlayStageEditor::InitializationUI() {
 void SinglePlayStageEditor::Update() {
     BaseStageEditor::Update();
     UpdateGauge();
-    if (!IsPainting()) return;
-    if (const Ref<SceneObject> object = GetTileObjectFromScreenPosition())
-        Attempt([&] { Paint(*object); });
 }
 
 void SinglePlayStageEditor::UpdateGauge() const {

@@ -61,6 +61,7 @@ public:
 
 protected:
     void Update() override;
+    void Paint(const SceneObject& object) override;
 
     Names GetDropDownFieldNames() const override { return DROP_DOWN_FIELD_NAMES; }
     Names GetInputFieldNames() const override;
@@ -80,7 +81,6 @@ private:
     };
 
     void UpdateGauge() const;
-    void Paint(const SceneObject& object);
     void PaintCell(Tile& tile) const;
     void ScatterHoles() const;
 
