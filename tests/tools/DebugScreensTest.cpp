@@ -68,7 +68,9 @@ TEST_F(DebugScreensTest, TheStageShelvesTellEachStageAndHandItToItsEditorOrItsPl
                   .TilePlayerTypes,
               shipped.TilePlayerTypes);
 
-    Open("DebugStageLoad");
+    // An editor closes back to the shelves that opened it.
+    Game->PressWhenReady("CloseButton");
+    Game->WaitForScene("DebugStageLoad");
     Game->Press("NextButton");
     Game->Press("EditButton");
     Game->WaitForScene("SinglePlayStageEditor");
@@ -79,7 +81,8 @@ TEST_F(DebugScreensTest, TheStageShelvesTellEachStageAndHandItToItsEditorOrItsPl
                   .HoleTypes,
               ground.HoleTypes);
 
-    Open("DebugStageLoad");
+    Game->PressWhenReady("CloseButton");
+    Game->WaitForScene("DebugStageLoad");
     Game->Press("TourButton");
     for (int i = 0; i < 9; ++i) Game->Press("NextButton");
     EXPECT_EQ(Property(), "ステージ数 \n5/5\n\n説明 \nShowdown") << "the last stays";
@@ -89,6 +92,18 @@ TEST_F(DebugScreensTest, TheStageShelvesTellEachStageAndHandItToItsEditorOrItsPl
     const auto showdown =
         LocalStorage::LoadLocalAsset<MultiPlayStageData>("Data/Stage/Tour/Showdown");
     EXPECT_EQ(GameView::Read()->Width, showdown.Width);
+    EXPECT_EQ(Game->ErrorCount(), 0);
+}
+
+TEST_F(DebugScreensTest, AnEditorOpenedByNameClosesToTheStageShelves) {
+    for (const char* editor :
+         {"SinglePlayStageEditor", "MultiPlayStageEditor", "EndlessPlayStageEditor"}) {
+        Open(editor);
+        Game->PressWhenReady("CloseButton");
+        Game->WaitForScene("DebugStageLoad");
+        Game->Press("EditButton");
+        Game->WaitForScene("SinglePlayStageEditor");
+    }
     EXPECT_EQ(Game->ErrorCount(), 0);
 }
 

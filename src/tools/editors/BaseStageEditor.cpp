@@ -1,12 +1,14 @@
 #include "tools/editors/BaseStageEditor.h"
 
 #include "board/input/InputManager.h"
+#include "engine/core/World.h"
 #include "engine/services/Touches.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/graphics/Text.h"
 #include "foundation/application/Main.h"
 #include "foundation/cameras/CameraManager.h"
+#include "foundation/scenes/SceneLoader.h"
 #include "foundation/screen/Raycast.h"
 #include "tools/link/Client.h"
 
@@ -85,13 +87,23 @@ void BaseStageEditor::Describe(Fields& fields) {
     fields.Method("OnOverwriteSave", this, &BaseStageEditor::OnOverwriteSave);
     fields.Method("OnApply", this, &BaseStageEditor::OnApply);
     fields.Method("SetSavesToServer", this, &BaseStageEditor::SetSavesToServer);
+    fields.Method("OnClose", this, &BaseStageEditor::OnClose);
 }
 
-void BaseStageEditor::PrepareScene() const {
-    Main::Instance()->CameraManager->InializeSceneCameras();
+void BaseStageEditor::PrepareScene() {
+    Main& main = *Main::Instance();
+    main.CameraManager->InializeSceneCameras();
     // A folder that can't be made is reported by the save that needs it.
     std::error_code ignored;
     std::filesystem::create_directories(LocalFolder(), ignored);
+    _openerScene =
+        main.SceneLoader->GetParameterFromPrevScenePacket<std::string>(DefaultOpener, OPENER_SCENE);
+}
+
+void BaseStageEditor::OnClose() {
+    if (std::exchange(_isClosing, true)) return;
+    // The editors, like their opener, are no scene type of the loader: they come and go by name.
+    (void)World::Get().LoadSceneAsync(_openerScene, LoadMode::Single);
 }
 
 void BaseStageEditor::InitializationUI() {

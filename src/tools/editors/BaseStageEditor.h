@@ -30,6 +30,10 @@ public:
     using Target = IO::File::Target;
 
     static inline int tcpServerPort = 3000;
+    /// The hand-over key of the screen that opens an editor, by its scene's name. An editor
+    /// without it goes back to `DefaultOpener`.
+    static constexpr const char* OPENER_SCENE = "OPENER_SCENE";
+    static constexpr const char* DefaultOpener = "DebugStageLoad";
     static const Names BASE_INPUT_FIELD_NAMES;
     static const Names BASE_TOGGLE_NAMES;
 
@@ -48,6 +52,8 @@ public:
     void OnOverwriteSave();
     void OnApply() {}
     void SetSavesToServer(bool isOn) { saveType = isOn ? Target::Server : Target::Local; }
+    /// Goes back to the screen that opened the editor. What isn't saved is lost.
+    void OnClose();
 
     virtual void UpDateStageFileList() { Attempt(_UpDateStageFileList()); }
     bool IsTcpConnect() const;
@@ -79,8 +85,9 @@ protected:
     void ShowSize(int width, int height) const;
     Dropdown& StageFileDropdwonList() const { return DropDownNamed("StageFileListDropDown"); }
 
-    /// Registers the screen's camera, and makes the folder that local saves go into.
-    void PrepareScene() const;
+    /// Registers the screen's camera, makes the folder that local saves go into, and notes the
+    /// screen to go back to.
+    void PrepareScene();
     /// What lies under the pointer, wherever `pos` is.
     static Ref<SceneObject> GetTileObjectFromScreenPosition(Vector3 pos = {});
     /// Paints one object that the finger passes over. An editor that paints nothing keeps this.
@@ -149,6 +156,8 @@ private:
     /// Numbers the exchanges: how many were asked for, and how many are over.
     int _askedCount = 0;
     int _answeredCount = 0;
+    std::string _openerScene = DefaultOpener;
+    bool _isClosing = false;
     std::optional<ServerFileInfo> _currentSelectStageInfo;
     std::vector<ServerFileInfo> _stageFileInfo;
     /// Whether a finger is down that didn't land on a control, or on an open list.
