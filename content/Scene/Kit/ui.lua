@@ -239,11 +239,13 @@ local function sound(o, default)
 end
 
 -- Only the face gives under the finger, so the touch area stays as it is. Added children ride on it.
-local function pressable(o, face)
+-- The face's `inked` children, its icon and label, dim with it.
+local function pressable(o, face, inked)
   local components, children = split(extras(o), {}, {})
   return place(o) {
     Button { targetGraphic = "Face", pressedScale = 0.93, sound = sound(o, "click"),
              disabledTint = "#8088b8", onClick = o.onClick, interactable = o.interactable },
+    ColorGroup { _ownerCanvasRenderer = "Face", _childCanvasRenderers = inked },
     components,
     face(children),
   }
@@ -259,6 +261,9 @@ builder("button", buttonKeys .. " label size sprite textColor",
     local scale = math.min(o.height / 96, 1.3)
     local lift, iconSize = o.sprite and 0 or 5 * scale, o.height * 0.48
     local inset = o.icon and 30 + iconSize or 20
+    local inked = {}
+    if o.icon then inked[#inked + 1] = "Face/Icon" end
+    if o.label then inked[#inked + 1] = "Face/Label" end
     return pressable(o, ui.picture {
       name = "Face", stretch = true, sprite = o.sprite or "button_" .. o.color,
       borderScale = not o.sprite and scale or nil,
@@ -266,7 +271,7 @@ builder("button", buttonKeys .. " label size sprite textColor",
                            anchor = o.label and "left", x = o.label and 24 + iconSize / 2 },
       o.label and ui.label { text = o.label, size = size, color = ink, y = lift, stretch = true,
                              margin = { inset, 0, 20, 0 } },
-    })
+    }, inked)
   end)
 
 builder("iconButton", buttonKeys .. " size", { name = "IconButton", size = 96, color = "white" },
@@ -275,7 +280,7 @@ builder("iconButton", buttonKeys .. " size", { name = "IconButton", size = 96, c
     return pressable(o, ui.picture {
       name = "Face", size = o.size, sprite = "round_" .. o.color,
       ui.icon { icon = o.icon, size = o.size * 0.54, y = o.size / 24, color = inkOn[o.color] },
-    })
+    }, { "Face/Icon" })
   end)
 
 local toggleKeys = "on onChange sound interactable"

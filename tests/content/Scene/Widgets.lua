@@ -77,7 +77,6 @@ return Scene {
       },
       ui.iconButton { name = "Discard", icon = "trash", color = "coral", size = 70, x = 216,
         onClick = Call(".", "DestroySceneObjects"), CloseButtonUI { _destroyTargetList = { ".", "../Mute" } },
-        ColorGroup { _ownerCanvasRenderer = "Face", _childCanvasRenderers = { "Face/Icon" } },
       },
     },
   },
