@@ -261,6 +261,7 @@ TEST_F(MissionListTest, RowsShowTheSavedProgress) {
               fmt::format("達成率 : {0} / {0}", User().EndlessModePlayData.MaxCombo));
     Press("CloseButton");
     EXPECT_TRUE(CanPress("MissionRow"));
+    EXPECT_FALSE(World::FindObject("MissionDetails", true)) << "a closed pop-up is gone";
 }
 
 TEST_F(MissionListTest, SharesAnIllustrationUnderItsBareName) {
@@ -268,6 +269,9 @@ TEST_F(MissionListTest, SharesAnIllustrationUnderItsBareName) {
     Press("ShareButton");
     EXPECT_EQ(Png::Decode(Files::Read(Data.Path() / "first_flight.png")).Width, 600);
     EXPECT_THAT(System().ClipboardText, EndsWith(Settings::Text("SiteURL")));
+    Press("CloseButton");  // the share sheet's
+    Press("CloseButton");
+    EXPECT_FALSE(World::FindObject("MissionBonus", true)) << "a closed pop-up is gone";
 }
 
 TEST_F(MissionListTest, SharesTheTextAloneWhenThePictureCannotBeWritten) {

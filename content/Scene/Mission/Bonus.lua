@@ -4,6 +4,9 @@ local ui = require "Kit.ui"
 
 return ui.window {
   name = "MissionBonus", title = "BONUS", active = false, width = 690, height = 1100, y = 48,
+  onClose = Call("../..", "DestroySceneObjects"),
+  -- Each showing is a copy of its own.
+  CloseButtonUI { _destroyTargetList = { "." } },
   MissionBonusUI { _titleText = "Panel/Title", _bonusImage = "Panel/Frame/Illustration" },
   ui.picture {
     name = "Frame", sprite = "rounded", y = 18, width = 594, height = 784, borderScale = 0.5,

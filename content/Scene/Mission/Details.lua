@@ -5,7 +5,9 @@ local ui = require "Kit.ui"
 
 return ui.window {
   name = "MissionDetails", title = "MISSION", active = false, width = 690, height = 720, y = 40,
-  onClose = { Call("../..", "SelfDestroy"), SetActive("../..", false) },
+  onClose = { Call("../..", "SelfDestroy"), Call("../..", "DestroySceneObjects") },
+  -- Each showing is a copy of its own.
+  CloseButtonUI { _destroyTargetList = { "." } },
   MissionDetialUI {
     _titleText = "Panel/Name", _contentText = "Panel/Goal/Text", _progressText = "Panel/Progress",
     _iconImage = "Panel/Emblem/Icon", _progressGauge = "Panel/Gauge/Fill",
