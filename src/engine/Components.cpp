@@ -65,7 +65,6 @@ void RegisterEngineComponents(ComponentTypes& types) {
     types.Add<Mask>();
     types.Add<RawImage>();
     types.Add<RectTransform>();
-    types.Add<SafeAreaFitter>();
     types.Add<ScrollView>();
     types.Add<Slider>();
     types.Add<Text>();

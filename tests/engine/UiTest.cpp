@@ -52,17 +52,18 @@ protected:
     SceneObject* Root = &Surface->Object();
 };
 
-TEST_F(UiTest, RectanglesFollowTheScreenThroughScalerAnchorsAndSafeArea) {
+TEST_F(UiTest, RectanglesFollowTheScreenThroughScalerAndAnchors) {
     const Ref<CanvasScaler> scaler = Root->AddComponent<CanvasScaler>();
-    const Ref<SafeAreaFitter> safe = Add<SafeAreaFitter>("Safe", Root);
-    RectTransform::Beside(*safe).SizeDelta = {};
-    const Ref<RectTransform> bar = Add<RectTransform>("Bar", &safe->Object());
+    const Ref<RectTransform> inner = Add<RectTransform>("Inner", Root);
+    inner->SizeDelta = {};
+    inner->AnchorMin = {0, 60.0f / 3000};
+    inner->AnchorMax = {1, 2900.0f / 3000};
+    const Ref<RectTransform> bar = Add<RectTransform>("Bar", &inner->Object());
     bar->AnchorMin = {0, 1};
     bar->AnchorMax = bar->Pivot = {1, 1};
     bar->SizeDelta = {-20, 50};
 
     Screen::Get().Resize(1512, 3000);
-    Screen::Get().SetSafeArea({0, 60, 1512, 2840});
     Step();
     EXPECT_THAT(RectTransform::Beside(*Surface).Size(), IsAt(756, 1500));
     EXPECT_THAT(bar->WorldCorners()[0], IsAt(40, 2800));

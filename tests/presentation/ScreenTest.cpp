@@ -112,6 +112,8 @@ TEST_F(ScreenTest, FittersCoverATallScreenWithANotch) {
     EXPECT_EQ(WorldArea("Bands/Top"), (Rect{0, 1800, 1080, 120}));
     EXPECT_EQ(WorldArea("Bands/Buttom"), (Rect{0, 0, 1080, 60}));
     EXPECT_EQ(WorldArea("Bands/Safe"), Screen::SafeArea());
+    EXPECT_EQ(WorldArea("HeaderFooterManager/Header"), WorldArea("Bands/Top"));
+    EXPECT_EQ(WorldArea("HeaderFooterManager/Footer"), WorldArea("Bands/Buttom"));
     EXPECT_EQ(WorldArea("Poster/Picture"), (Rect{-1380, 0, 3840, 1920}));
     EXPECT_NEAR(ObjectAt("Ground").LocalScale.y * 8, 1344, 0.01);
     EXPECT_EQ(ObjectAt("Nebula").LocalScale, Vector3(710, 710, 1));

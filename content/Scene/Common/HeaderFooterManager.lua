@@ -1,12 +1,11 @@
 -- Bars that fill whatever lies above and below the screen's safe area.
 local palette = require "Kit.palette"
 
--- `edge` is 1 for the top of the safe area and 0 for its bottom; the bar reaches outwards from it.
-local function bar(name, edge)
+-- `area` is "Top" or "Buttom"; the bar stands on the bottom of the screen and is moved and sized.
+local function bar(name, area)
   return Object(name) {
-    RectTransform {
-      anchorMin = {0, edge}, anchorMax = {1, edge}, pivot = {0.5, 1 - edge}, size = {0, 400},
-    },
+    RectTransform { anchorMin = {0, 0}, anchorMax = {1, 0}, pivot = {0.5, 0} },
+    SetCanvasAreaSize { _areaType = area, _targetObject = "." },
     Image { color = palette.night, raycastTarget = false },
   }
 end
@@ -15,10 +14,6 @@ return Object "HeaderFooterManager" {
   HeaderFooterManager {},
   RectTransform {},
   Canvas { sortingOrder = 9000 },
-  Object "SafeArea" {
-    RectTransform {},
-    SafeAreaFitter {},
-    bar("Header", 1),
-    bar("Footer", 0),
-  },
+  bar("Header", "Top"),
+  bar("Footer", "Buttom"),
 }

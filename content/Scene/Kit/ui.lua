@@ -112,10 +112,6 @@ builder("rect", "order alpha mask", { name = "Rect" }, function(o)
   }
 end)
 
-builder("safeArea", "", { name = "SafeArea", stretch = true }, function(o)
-  return place(o) { SafeAreaFitter {}, extras(o) }
-end)
-
 for kind, horizontal in pairs { column = false, row = true } do
   builder(kind, "spacing padding align fit",
     { name = horizontal and "Row" or "Column", spacing = 16, align = 0.5 },

@@ -38,7 +38,7 @@ return Scene {
   sparks,
   ui.canvas {
     camera = "/Camera", order = 10,
-    ui.safeArea {
+    ui.rect { name = "SafeArea", stretch = true, SetCanvasAreaSize { _targetObject = "." },
       lamp("ToggleLamp", -150, "#00ff00"),
       lamp("SliderLamp", -90, "#ff0000"),
       lamp("DropdownLamp", -30, "#0000ff"),

@@ -205,10 +205,4 @@ void Canvas::Fit() {
     Object().SetPosition(Vector3(centre, Object().Position().z));
 }
 
-void SafeAreaFitter::Update() {
-    RectTransform& rectangle = RectTransform::Beside(*this);
-    rectangle.AnchorMin = Screen::SafeArea().Min() / Screen::Size();
-    rectangle.AnchorMax = Screen::SafeArea().Max() / Screen::Size();
-}
-
 }  // namespace Kovra::Engine

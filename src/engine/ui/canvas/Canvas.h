@@ -62,11 +62,4 @@ private:
     std::list<Canvas*>::iterator _canvasEntry;
 };
 
-/// Keeps its object's rectangle, on a canvas that covers the screen, inside the safe area.
-class SafeAreaFitter : public Component {
-protected:
-    void Start() override { Update(); }
-    void Update() override;
-};
-
 }  // namespace Kovra::Engine
