@@ -113,6 +113,7 @@ TEST_F(BattleTest, WithoutAPortNothingListensAndTheLobbyLeadsBack) {
     EXPECT_GT(Heard::Volume("Map"), 0) << "the lobby has a tune";
     Game->Press("CloseButton");
     Game->WaitForScene("StandAloneTitle");
+    EXPECT_TRUE(World::FindFirst<Server>()) << "the link's end outlives its screen";
 }
 
 TEST_F(BattleTest, TheLobbySaysWhyThePartnersBoardWasRefused) {
