@@ -11,6 +11,12 @@ ComponentFactory ComponentTypes::Find(std::string_view name) const {
     return found->second;
 }
 
+std::vector<std::string> ComponentTypes::Names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, factory] : _factories) names.push_back(name);
+    return names;
+}
+
 void ComponentTypes::Add(std::string_view name, ComponentFactory factory) {
     if (_factories.emplace(name, factory).first->second != factory) {
         throw Error("Two component types are named {}", name);

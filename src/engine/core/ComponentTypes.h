@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Service.h"
@@ -20,6 +21,9 @@ public:
 
     /// Throws for an unknown name.
     ComponentFactory Find(std::string_view name) const;
+
+    /// Every name listed, in alphabetical order.
+    std::vector<std::string> Names() const;
 
 private:
     void Add(std::string_view name, ComponentFactory factory);
