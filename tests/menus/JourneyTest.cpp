@@ -88,6 +88,28 @@ protected:
             .AreaMapDataManager.SetParam("001", row);
     }
 
+    /// The figure at the end of the result's meter.
+    static int MeterGoal() {
+        std::string text = At("Canvas", "#Meter/Goal")->GetComponent<Text>()->Value;
+        std::erase(text, ',');
+        return std::stoi(text);
+    }
+
+    /// Follows the result's meter through its count: it rises by steps to the share of `goal`
+    /// that `score` makes, and stops there.
+    void ExpectMeterCountsTo(int score, int goal) {
+        const Ref<SceneObject> fill = At("Canvas", "#Meter/Fill");
+        std::vector<float> fills;
+        for (int frame = 0; frame < 180; ++frame) {
+            Game->Step();
+            fills.push_back(fill->LocalScale.x);
+        }
+        const float share = static_cast<float>(std::min(score, goal)) / static_cast<float>(goal);
+        EXPECT_FLOAT_EQ(fills.back(), share);
+        EXPECT_TRUE(std::ranges::is_sorted(fills));
+        EXPECT_GT(std::set(fills.begin(), fills.end()).size(), 10u) << "it jumped";
+    }
+
     static bool ShowsWin() { return At("Result", "Won")->IsActiveSelf(); }
     static SceneLoader& Loader() { return *Main::Instance()->SceneLoader; }
 
@@ -110,6 +132,10 @@ TEST_F(JourneyTest, GroundAndSkyStagesLeadBackToTheMap) {
     const int score = GameView::Read()->Player().Score;
     Game->WaitForScene("SinglePlayResult");
     EXPECT_TRUE(ShowsWin());
+    const int target = StageDataManager().StageDatas.FindItem(100001)->Params.gauge_point;
+    ASSERT_GT(target, 0);
+    EXPECT_EQ(MeterGoal(), target);
+    ExpectMeterCountsTo(score, target);
     EXPECT_TRUE(ShowsScore("#Score", score));
     Go("NextButton", "AreaMap");
 
@@ -125,9 +151,12 @@ TEST_F(JourneyTest, GroundAndSkyStagesLeadBackToTheMap) {
     Go("Stage1", "MultiPlay");
     Bot(*Game).Play(900);
     Retire();
+    const int playerScore = GameView::Read()->Player().Score;
     const int rivalScore = GameView::Read()->Sides.back().Score;
     Game->WaitForScene("MultiPlayResult");
     EXPECT_FALSE(ShowsWin());
+    ASSERT_GT(playerScore, 0);
+    ExpectMeterCountsTo(playerScore, MeterGoal());
     EXPECT_TRUE(ShowsScore("#EnemyScore", rivalScore));
     Go("NextButton", "AreaMap");
 
@@ -163,15 +192,20 @@ TEST_F(JourneyTest, TheMapsButtonsAndTheStageTablesRowsMatch) {
 TEST_F(JourneyTest, TheTourRunsToItsEndingAndStartsAgain) {
     OpenFromTheFirstScreen("TourButton", "TitleForFairo");
 
+    const StageDatas tour = StageDataForFairoManager().StageDatas;
     std::vector<std::vector<TileStateFlag>> boards[2];
     for (const bool isSecondRun : {false, true}) {
         Game->PressWhenReady("StartButton");
+        int number = 0;
         for (const std::string mode : {"Single", "Single", "Single", "Single", "Multi"}) {
             Game->WaitForScene(mode + "Play");
             boards[isSecondRun].push_back(Board());
             if (isSecondRun) Retire();
             ASSERT_TRUE(Bot(*Game).Play());
             Game->WaitForScene(mode + "PlayResult");
+            if (mode == "Single") {
+                EXPECT_EQ(MeterGoal(), tour.FindItem("Solo", ++number)->Params.gauge_point);
+            }
             Game->PressWhenReady("NextButton");
         }
         Game->WaitForScene("Ending");

@@ -70,10 +70,12 @@ function stage.versus(o)
   return { Width = width, Height = height, TilePlayerTypes = cells, PlayTime = o.time }
 end
 
--- A row of a stage table, for the file Data/Stage/<file>.
-function stage.row(id, area, file, description, tutorial)
+-- A row of a stage table, for the file Data/Stage/<file>. `target` is the score that fills the
+-- gauge of a single stage's result.
+function stage.row(id, area, file, description, target, tutorial)
   return { ID = id, Params = {
-    area_id = area, description = description, path = "Data/Stage/" .. file, tutorial_path = tutorial,
+    area_id = area, description = description, gauge_point = target, path = "Data/Stage/" .. file,
+    tutorial_path = tutorial,
   } }
 end
 

@@ -18,15 +18,40 @@ function results.caption(text, x, y)
   return ui.label { name = "Caption", text = text, size = 26, color = palette.soft, spacing = 3, x = x, y = y, width = 240 }
 end
 
+-- Quick at first, and slow towards the end.
+local countCurve = { { 0, 0, 0, 2 }, { 1, 1, 0, 0 } }
+
 -- A label that appears `delay` seconds into the screen and counts up. `format` has the widget's fields.
 function results.counter(widget, delay, format, label)
   format._text, format._displayComma = ".", true
-  format._countCurve = { { 0, 0, 0, 2 }, { 1, 1, 0, 0 } }
+  format._countCurve = countCurve
   format._seRequest = sound.request "ScoreTick"
   label.active = false
   return Object "Counter" {
     anim.once { anim.keys(label.name, "active", { { 0, false }, { delay, true } }) },
     ui.label(label) { widget(format), ui.popIn() },
+  }
+end
+
+-- A bar that `widget` fills from the left as a counter counts, `delay` seconds into the screen, and
+-- at its end a flag with the figure that fills it. `fields` has the widget's, `goal` the label of
+-- the figure; o: x y width height color.
+function results.meter(widget, delay, fields, goal, o)
+  fields._countCurve = countCurve
+  goal.name, goal.anchor, goal.align, goal.x = "Goal", "right", "left", 54
+  local inset, height = 5, o.height or 34
+  return ui.picture {
+    name = "Meter", sprite = "gauge_track", x = o.x, y = o.y, width = o.width, height = height,
+    borderScale = height / 40,
+    anim.once { anim.keys("Fill", "active", { { 0, false }, { delay, true } }) },
+    -- The widget scales its own object, so the fill grows from its left end.
+    ui.picture {
+      name = "Fill", active = false, sprite = "gauge_fill_" .. o.color, anchor = "left", pivot = "left",
+      x = inset, width = o.width - 2 * inset, height = height - 2 * inset, scale = { 0, 1 },
+      borderScale = (height - 2 * inset) / 32, widget(fields),
+    },
+    ui.icon { icon = "flag", size = 40, anchor = "right", x = 30, y = 10, color = palette.gold, ui.popIn(delay) },
+    ui.label(goal) { ui.popIn(delay) },
   }
 end
 

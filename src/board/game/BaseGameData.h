@@ -42,6 +42,8 @@ public:
     virtual int GetGameClearOzonCount() const { return -1; }
     virtual int GetGameOverOzonCount() const { return -1; }
     virtual Vector2 GetStageSize() const { return Vector2(0); }
+    /// The score at which the result's gauge is full; 0 where the stage sets none.
+    virtual int GetDesiredScore() const { return 0; }
 
     BaseGameFieldData& Field() const { return *FieldDataController.FieldData; }
 

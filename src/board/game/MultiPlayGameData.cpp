@@ -13,7 +13,7 @@ MultiPlayGameData::MultiPlayGameData(std::shared_ptr<MultiPlayStageData> stage,
                                      std::uint64_t gameSeed, std::optional<RandomSeeds> playerSeeds,
                                      std::optional<RandomSeeds> enemySeeds)
     : BaseGameData(std::make_shared<MultiPlayGameFieldData>(), gameSeed, {playerSeeds, enemySeeds}),
-      StageData(ChooseStage(stage ? stage : LoadPickedStage<MultiPlayStageData>())),
+      StageData(ChooseStage(stage ? stage : PickedStage::Find().Load<MultiPlayStageData>())),
       MultiPlayAIDataManager(std::make_unique<Kovra::MultiPlayAIDataManager>()) {
     StageCheck::Check(*StageData);
     Timer.LimitTime = StageData->PlayTime;

@@ -19,16 +19,23 @@ const StageDataItem* FindRow(const StageDatas& table, const std::string& id) {
 
 }  // namespace
 
-std::optional<std::string> FindPickedStagePath() {
+PickedStage PickedStage::Find() {
     const auto& packet = Main::Instance()->SceneLoader->GetPrevScenePacket();
-    const std::string* id = packet ? packet->Find<std::string>("STAGE_ID") : nullptr;
-    if (std::any handed; !id || packet->GetPrameter(handed, "STAGE_DATA")) return std::nullopt;
+    if (!packet) return {};
+    if (std::any handed; packet->GetPrameter(handed, "STAGE_DATA")) {
+        const int* score = packet->Find<int>(DesiredScoreKey);
+        return {.DesiredScore = score ? *score : 0};
+    }
+    const std::string* id = packet->Find<std::string>("STAGE_ID");
+    if (!id) return {};
 
     const StageDataManager stages;
-    if (const StageDataItem* row = FindRow(stages.StageDatas, *id)) return row->Params.path;
+    if (const StageDataItem* row = FindRow(stages.StageDatas, *id)) {
+        return {.Path = row->Params.path, .DesiredScore = row->Params.gauge_point};
+    }
     Log::Warning("{} has no stage \"{}\"; the built-in one is played", StageDataManager::filePath,
                  *id);
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace Kovra

@@ -12,8 +12,14 @@ namespace Kovra {
 
 SinglePlayGameData::SinglePlayGameData(std::shared_ptr<SinglePlayStageData> stage,
                                        std::uint64_t gameSeed, std::optional<RandomSeeds> seeds)
+    : SinglePlayGameData(PickedStage::Find(), std::move(stage), gameSeed, seeds) {}
+
+SinglePlayGameData::SinglePlayGameData(const PickedStage& picked,
+                                       std::shared_ptr<SinglePlayStageData> stage,
+                                       std::uint64_t gameSeed, std::optional<RandomSeeds> seeds)
     : BaseGameData(std::make_shared<SinglePlayGameFieldData>(), gameSeed, {seeds}),
-      StageData(ChooseStage(stage ? stage : LoadPickedStage<SinglePlayStageData>())),
+      StageData(ChooseStage(stage ? stage : picked.Load<SinglePlayStageData>())),
+      DesiredScore(picked.DesiredScore),
       EnemyDataManager(std::make_unique<Kovra::EnemyDataManager>()),
       GimmickDataManager(std::make_unique<Kovra::GimmickDataManager>()) {
     StageCheck::Check(*StageData);

@@ -1,5 +1,6 @@
 #include "menus/tour/FairoStageLoader.h"
 
+#include "board/game/PickedStage.h"
 #include "foundation/application/Main.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/stages/MultiPlayStageData.h"
@@ -44,6 +45,7 @@ bool FairoStageLoader::TryRead(const std::string& areaID) {
     StageDataItem row;
     if (!FindStagePath(areaID, _nextIndex, _stageDataManager->StageDatas, row)) return false;
     _tutorialPath = row.Params.tutorial_path;
+    _desiredScore = row.Params.gauge_point;
     _playStageData = std::make_shared<Stage>(LocalStorage::LoadLocalAsset<Stage>(row.Params.path));
     return true;
 }
@@ -75,6 +77,7 @@ void FairoStageLoader::SavePacket() const {
     if (!_playStageData.has_value()) return;
     auto packet = std::make_shared<ScenePacket>(SceneType::FairoStageLoader);
     packet->SetPrameter("STAGE_DATA", _playStageData);
+    packet->SetPrameter(PickedStage::DesiredScoreKey, _desiredScore);
     packet->SetPrameter("NEXT_SCENE", SceneType::FairoStageLoader);
     packet->SetPrameter("TUTORIAL_PATH", _tutorialPath);
     packet->SetPrameter(SAVE_PACKET_CURRENT_STAGE_INDEX, _nextIndex);

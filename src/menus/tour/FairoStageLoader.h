@@ -40,6 +40,7 @@ private:
     std::any _playStageData;
     int _nextIndex = -1;
     std::string _tutorialPath;
+    int _desiredScore = 0;
     std::optional<StageDataForFairoManager> _stageDataManager;
 };
 

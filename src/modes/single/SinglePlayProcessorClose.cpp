@@ -148,6 +148,7 @@ std::shared_ptr<BaseResultData> SinglePlayProcessor::CreateResultData() {
     auto result = std::make_shared<SinglePlayResultData>();
     result->IsClear = IsGameClear();
     result->SumScore = Controller(PlayerType::I).Status().Score();
+    result->DesiredScore = GameData().GetDesiredScore();
     result->Time = Clock().RemainingTime();
     result->Ozon = Board().OzonPercent();
     return result;

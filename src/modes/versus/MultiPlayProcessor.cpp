@@ -248,6 +248,8 @@ std::shared_ptr<BaseResultData> MultiPlayProcessor::CreateResultData() {
     result->IsClear = IsGameClear();
     result->PlayerScore = Controller(PlayerType::I).Status().Score();
     result->EnemyScore = Controller(PlayerType::Other).Status().Score();
+    // The result's score meter reads the sum, as in the other modes.
+    result->SumScore = result->PlayerScore;
     return result;
 }
 

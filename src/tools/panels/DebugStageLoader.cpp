@@ -1,5 +1,6 @@
 #include "tools/panels/DebugStageLoader.h"
 
+#include "board/game/PickedStage.h"
 #include "engine/core/Fields.h"
 #include "engine/core/World.h"
 #include "engine/ui/graphics/Text.h"
@@ -88,9 +89,10 @@ void DebugStageLoader::Show() {
 template <class Stage>
 void DebugStageLoader::HandOver() const {
     auto packet = std::make_shared<ScenePacket>(SceneType::AreaMap);
-    packet->SetPrameter(
-        "STAGE_DATA",
-        std::make_shared<Stage>(LocalStorage::LoadLocalAsset<Stage>(CurrentStage()->Params.path)));
+    const StageDataParam& row = CurrentStage()->Params;
+    packet->SetPrameter("STAGE_DATA",
+                        std::make_shared<Stage>(LocalStorage::LoadLocalAsset<Stage>(row.path)));
+    packet->SetPrameter(PickedStage::DesiredScoreKey, row.gauge_point);
     Main::Instance()->SceneLoader->SetPrevScenePacket(std::move(packet));
 }
 
