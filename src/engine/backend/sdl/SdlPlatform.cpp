@@ -7,13 +7,8 @@
 
 namespace Kovra::Engine {
 
-void SdlPlatform::OpenUrl(const std::string& url) {
-    // The desktop would open anything else, a local file included, with whatever handles it.
-    if (!url.starts_with("https://") && !url.starts_with("http://")) {
-        Log::Warning("\"{}\" is not a web address", url);
-    } else if (SDL_OpenURL(url.c_str()) != 0) {
-        Log::Warning("Can't open {}: {}", url, SDL_GetError());
-    }
+void SdlPlatform::OpenWebPage(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Can't open {}: {}", url, SDL_GetError());
 }
 
 void SdlPlatform::SetClipboardText(const std::string& text) {
