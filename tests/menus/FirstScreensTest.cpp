@@ -21,6 +21,7 @@
 #include "foundation/time/WallClock.h"
 #include "menus/missionlist/MissionListContentUI.h"
 #include "menus/missions/MissionDataManager.h"
+#include "menus/title/TitleWidgets.h"
 #include "presentation/Heard.h"
 #include "support/EngineTest.h"
 
@@ -163,6 +164,31 @@ TEST_F(LivesTest, OnlyAFinishedVideoBringsOneBack) {
     EXPECT_TRUE(CanPress("StartButton"));
     Restart();
     EXPECT_EQ(Hearts(), "X----");
+}
+
+TEST_F(LivesTest, TheVideoButtonBesideTheHeartsGivesOneBackWhileOneIsMissing) {
+    EXPECT_FALSE(CanPress("VideoLifeButton"));
+    RestartWithLives(4, 200s);
+    Press("VideoLifeButton");
+    EXPECT_FALSE(CanPress("VideoLifeButton")) << "while its video plays";
+    WatchVideo();
+    EXPECT_EQ(Hearts(), "XXXXX");
+    EXPECT_FALSE(CanPress("VideoLifeButton"));
+    Restart();
+    EXPECT_EQ(Hearts(), "XXXXX") << "the life was saved";
+}
+
+TEST_F(FirstScreensTest, TheGlobeOpensTheSiteAndNoAddressOfAnotherKind) {
+    Press("SiteButton");
+    EXPECT_THAT(System().OpenedUrls, ElementsAre(Settings::Text("SiteURL")));
+
+    const Ref<OpenUrlUI> link = At<OpenUrlUI>("#SiteButton");
+    for (const char* url : {"", "file:///etc/hosts", "kovra.example", "javascript:alert(1)"}) {
+        link->OpenURL(url);
+    }
+    link->OpenURL("http://kovra.example/news");
+    EXPECT_THAT(System().OpenedUrls,
+                ElementsAre(Settings::Text("SiteURL"), "http://kovra.example/news"));
 }
 
 TEST_F(FirstScreensTest, ADebugButtonWhereASceneHasOneClearsTheEndlessMissions) {

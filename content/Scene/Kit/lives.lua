@@ -1,4 +1,5 @@
--- The first screen's hearts with their countdown, and the offer of a life for a video.
+-- The first screen's hearts with their countdown, and two ways to a life for a video: a button that
+-- plays one at once, and the offer that explains it.
 local anim = require "Kit.anim"
 local palette = require "Kit.palette"
 local sound = require "Kit.sound"
@@ -54,6 +55,20 @@ function lives.row(o)
       _recoveryTimeParent = "Recovery", _remaningTimeText = "Recovery/Countdown/Time", _gainSound = sound.request "ItemGet",
     },
     heart(), recovery(),
+  }
+end
+
+-- Plays a video for a life at once; it is off while the hearts are full, and after a skipped video
+-- until their number changes. o: x y
+function lives.videoButton(o)
+  return ui.iconButton {
+    name = "VideoLifeButton", icon = "video", color = "coral", size = 88, x = o.x, y = o.y,
+    VideoNetVideoADS {},
+    SelfRecoveryLifeButtonUI { _button = ".", _videoADS = "." },
+    ui.picture {
+      name = "Badge", sprite = "heart_full", width = 40, height = 36, x = 30, y = 30,
+      ui.label { text = "+1", size = 18, y = 2, width = 40, outline = 2 },
+    },
   }
 end
 
