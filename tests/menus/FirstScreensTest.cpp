@@ -191,6 +191,32 @@ TEST_F(FirstScreensTest, TheGlobeOpensTheSiteAndNoAddressOfAnotherKind) {
                 ElementsAre(Settings::Text("SiteURL"), "http://kovra.example/news"));
 }
 
+// A menu takes some frames to close, and a second press in them once changed where it went.
+TEST_F(FirstScreensTest, OfTwoQuickPressesTheFirstStands) {
+    const struct {
+        const char* Screen;
+        const char* First;
+        const char* Second;
+        const char* Next;
+        int LivesSpent;
+    } cases[] = {
+        {"StandAloneTitle", "StartButton", "StagesButton", "EndlessPlay", 1},
+        {"StandAloneTitle", "StagesButton", "StartButton", "Title", 0},
+        {"Title", "MapButton", "TourButton", "AreaCutScene", 0},
+        {"Title", "TourButton", "MapButton", "TitleForFairo", 0},
+        {"SinglePlayResult", "NextButton", "CloseButton", "AreaMap", 0},
+    };
+    for (const auto& [screen, first, second, next, livesSpent] : cases) {
+        SCOPED_TRACE(first);
+        Restart(screen);
+        const int lives = User().Life;
+        Game->PressWhenReady(first);
+        Game->Press(second);
+        Game->WaitForScene(next);
+        EXPECT_EQ(User().Life, lives - livesSpent);
+    }
+}
+
 TEST_F(FirstScreensTest, ADebugButtonWhereASceneHasOneClearsTheEndlessMissions) {
     EXPECT_FALSE(CanPress("DebugButton"));
     Restart("Test/DebugTitle");

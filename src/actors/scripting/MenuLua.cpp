@@ -17,22 +17,28 @@ std::vector<std::string> TextArguments(lua_State* state) {
     return std::move(arguments.StringList);
 }
 
+MenuProcessorBase* CurrentMenuProcessor() {
+    const Ref<MenuScene> scene = Main::Instance()->CurrentMenuScene();
+    return scene ? scene->MenuProcessor() : nullptr;
+}
+
+// Neither load overrides a scene that the menu has already chosen: the first choice stands.
 void _LoadScene(lua_State* state) {
     const std::vector<std::string> texts = TextArguments(state);
-    const Ref<MenuScene> scene = Main::Instance()->CurrentMenuScene();
-    MenuProcessorBase* processor = scene ? scene->MenuProcessor() : nullptr;
-    if (!processor || Main::Instance()->SceneLoader->IsRunningTransition()) return;
+    MenuProcessorBase* processor = CurrentMenuProcessor();
+    if (!processor || processor->HasChosenNextScene()) return;
     if (texts.empty()) throw Error("_LoadScene needs a scene name");
 
     // The name is checked first, so that a wrong one leaves the menu open.
-    processor->NextLoadSceneType = SceneLoader::ConvertSceneStringToSceneType(texts[0]);
-    processor->SetFinish();
+    processor->ChooseNextScene(SceneLoader::ConvertSceneStringToSceneType(texts[0]));
 }
 
 void _LoadStage(lua_State* state) {
     const std::vector<std::string> texts = TextArguments(state);
     const SceneType next = texts.size() > 1 ? SceneLoader::ConvertSceneStringToSceneType(texts[1])
                                             : SceneType::SinglePlay;
+    const MenuProcessorBase* processor = CurrentMenuProcessor();
+    if (processor && processor->HasChosenNextScene()) return;
     SceneLoader& loader = *Main::Instance()->SceneLoader;
     if (!texts.empty()) {
         auto packet = std::make_shared<ScenePacket>(SceneType::AreaMap);

@@ -65,9 +65,20 @@ Routine MenuProcessorBase::Announce(SequenceEventType early, SequenceEventType m
     co_await NextFrame{};
 }
 
+bool MenuProcessorBase::HasChosenNextScene() const {
+    // A load that a command asked for directly leaves the menu unfinished, but the loader busy.
+    return _isFinish || Main::Instance()->SceneLoader->IsBusy();
+}
+
+void MenuProcessorBase::ChooseNextScene(SceneType next) {
+    if (HasChosenNextScene()) return;
+    NextLoadSceneType = next;
+    SetFinish();
+}
+
 void MenuProcessorBase::RunCommand(const std::string& commandName,
                                    const std::vector<MenuArgument>& arguments) {
-    if (!IsEnableLua()) return;
+    if (!IsEnableLua() || HasChosenNextScene()) return;
     if (!_luaFunctionCache.contains(commandName)) {
         const int function = _menuLuaObject->StoreMethodFromTable("functionTable", commandName);
         _luaFunctionCache[commandName] = function;

@@ -30,6 +30,12 @@ public:
     bool IsFinish() const override { return _isFinish; }
     /// Has the scene close this menu and load `NextLoadSceneType`.
     void SetFinish() { _isFinish = true; }
+    /// True from the moment the menu has chosen its next scene, by finishing or by asking the
+    /// loader itself, until that scene replaces it. Its commands then do nothing, so that a second
+    /// press can't override the first while the menu closes.
+    bool HasChosenNextScene() const;
+    /// Finishes the menu towards that scene, unless it has already chosen one.
+    void ChooseNextScene(SceneType next);
 
     Routine ProcessAwake() override;
     Routine ProcessStart() override;
@@ -37,6 +43,7 @@ public:
     Routine ProcessClose() override;
 
     /// Calls the function of that name in the script's "functionTable"; throws when there is none.
+    /// Does nothing once the menu has chosen its next scene.
     void RunCommand(const std::string& commandName, const std::vector<MenuArgument>& arguments);
     void OnUIEvent(const std::string& eventName);
     /// Raises the event in the current menu scene.

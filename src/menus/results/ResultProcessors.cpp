@@ -30,9 +30,8 @@ void ResultProcessorBase::ProcessUpdate() {
 
 void ResultProcessorBase::LoadNextSceneOnlyOnFairo(SceneType /*sceneType*/,
                                                    const std::string& nextSceneName) {
-    NextLoadSceneType = IsOnTour() ? SceneType::FairoStageLoader
-                                   : SceneLoader::ConvertSceneStringToSceneType(nextSceneName);
-    SetFinish();
+    ChooseNextScene(IsOnTour() ? SceneType::FairoStageLoader
+                               : SceneLoader::ConvertSceneStringToSceneType(nextSceneName));
 }
 
 SinglePlayResultProcessor::SinglePlayResultProcessor(IProcessData* processData,

@@ -72,7 +72,7 @@ void StandAloneTitleProcessor::SetStartButtonInterfactable() {
 }
 
 void StandAloneTitleProcessor::OnStart() {
-    if (!IsInitialized() || User().Life <= 0) return;
+    if (!IsInitialized() || User().Life <= 0 || HasChosenNextScene()) return;
     _startButton->Button()->SetEnabled(false);
     UseLife();
     Main::Instance()->CurrentMenuScene()->RunCommand("LoadScene,s@EndlessPlay");

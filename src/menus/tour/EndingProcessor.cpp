@@ -16,8 +16,7 @@ void EndingProcessor::ProcessUpdate() {
     const auto ending = Main::Instance()->CurrentMenuScene().As<EndingManager>();
     if (!ending) return;
     if (_time >= ending->WaitTime() && input->IsTouchDown(0)) {
-        NextLoadSceneType = SceneLoader::ConvertSceneStringToSceneType(_nextScene);
-        SetFinish();
+        ChooseNextScene(SceneLoader::ConvertSceneStringToSceneType(_nextScene));
     } else {
         _time += BaseMenuData()->Timer.DeltaTime();
     }

@@ -117,14 +117,14 @@ protected:
     Driver _game{{.Scene = "StandAloneTitle"}};
 };
 
-TEST_F(MenuLuaTest, TheLastGoodSceneNameWinsAndNoneCountsDuringATransition) {
+TEST_F(MenuLuaTest, TheFirstGoodSceneNameStandsAndNoneCountsDuringATransition) {
     _game.Step(30);
     Run<MenuLua>("lib._LoadScene('Nowhere')");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("\"Nowhere\" is not a scene type")));
     EXPECT_FALSE(_game.StepUntil([&] { return _game.IsBusy(); }, 30));
 
     Run<MenuLua>(
-        "assert(not lib._LoadStage) lib._LoadScene('Ending') lib._LoadScene('MissionList')");
+        "assert(not lib._LoadStage) lib._LoadScene('MissionList') lib._LoadScene('Ending')");
     ASSERT_TRUE(_game.StepUntil([&] { return _game.Scene() == "MissionList"; }));
     _game.Step();
     Run<MenuLua>("lib._LoadScene('StandAloneTitle')");
@@ -141,6 +141,19 @@ TEST_F(MenuLuaTest, AStageIsHandedOnInANewPacketAndWithoutOneThePacketStays) {
     Run<AreaMapLua>("lib._LoadStage()");
     _game.WaitForScene("SinglePlay");
     EXPECT_EQ(StageID(), "000100001");
+}
+
+TEST_F(MenuLuaTest, NeitherLoadOverridesTheSceneThatTheMenuHasChosen) {
+    _game.Step(30);
+    Run<AreaMapLua>(
+        "lib._LoadStage('000100002', 'MissionList') lib._LoadStage('000100003') "
+        "lib._LoadScene('Ending')");
+    _game.WaitForScene("MissionList");
+    EXPECT_EQ(StageID(), "000100002");
+
+    _game.Step(30);
+    Run<AreaMapLua>("lib._LoadScene('StandAloneTitle') lib._LoadStage('000100001')");
+    _game.WaitForScene("StandAloneTitle");
 }
 
 }  // namespace
