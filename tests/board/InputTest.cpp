@@ -74,6 +74,22 @@ TEST_F(InputTest, SwitchedOffItKeepsItsLastSampleAndStopsTheUi) {
     EXPECT_FALSE(Input->IsTouch(0));
 }
 
+TEST_F(InputTest, AFingerThatLandedWhileSwitchedOffIsLeftOutUntilItLifts) {
+    Input->SetEnableInput(false);
+    Touches::Press({1, 2});
+    Step();
+    Input->SetEnableInput(true);
+    Step();
+    EXPECT_FALSE(Input->IsTouch(0));
+    Touches::Release();
+    Step();
+    EXPECT_FALSE(Input->IsTouchUp(0) || Input->IsTap(0));
+
+    Touches::Press({1, 2});
+    Step();
+    EXPECT_TRUE(Input->IsTouchDown(0));
+}
+
 TEST_F(InputTest, ThePadFlagsFollowWhatTheCircleSaysInTheSameFrame) {
     for (const bool isInside : {true, false}) {
         TouchGamePad pad;

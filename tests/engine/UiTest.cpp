@@ -149,6 +149,28 @@ TEST_F(UiTest, AButtonClicksOnlyWhenAnUndisturbedPressEndsOnIt) {
     }
 }
 
+// A busy frame holds back what the fingers did meanwhile, and shows it a landing or a lifting a
+// frame. Taps given while input was off must not click what is there once it is on again.
+TEST_F(UiTest, TapsReportedWhileInputWasOffClickNothing) {
+    const Ref<Button> button = Add<Button>("Button", Root);
+    int clicks = 0;
+    button->OnClick.AddListener(button, [&] { ++clicks; });
+    EventSystem::Get().SetEnabled(false);
+    for (int tap = 0; tap < 3; ++tap) {
+        Touches::Press(Middle);
+        Touches::Release();
+    }
+    Step();
+    EventSystem::Get().SetEnabled(true);
+    Step(6);
+    EXPECT_EQ(clicks, 0);
+
+    Touches::Press(Middle);
+    Touches::Release();
+    Step(2);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(UiTest, LayoutsPlaceActiveChildrenAndFitAroundThem) {
     const Ref<ListLayout> list = Add<ListLayout>("List", Root);
     list->Spacing = 10;

@@ -5,6 +5,7 @@
 #include "engine/animation/TimelineDirector.h"
 #include "engine/core/World.h"
 #include "engine/services/Resources.h"
+#include "engine/services/Touches.h"
 #include "engine/ui/graphics/Text.h"
 #include "foundation/application/Main.h"
 #include "foundation/scenes/SceneLoader.h"
@@ -339,6 +340,26 @@ TEST_F(JourneyTest, TheFinalePlaysTheEndingAndTheTitleTheOpening) {
     EXPECT_TRUE(plays("Scene/CutScene/Area1Opening"));
     Game->PressWhenReady("SkipButton");
     Game->WaitForScene("AreaMap", 180);
+}
+
+// A frame that is busy for a while holds back the taps given in it, and shows them one a frame,
+// long after the screen that they were meant for has gone.
+TEST_F(JourneyTest, TapsGivenToTheCutSceneNeverReachTheMap) {
+    constexpr Vector2 stage2{388, 1142};
+    OpenFromTheFirstScreen("MapButton", "AreaCutScene");
+    Game->PressWhenReady("SkipButton");
+    ASSERT_TRUE(Game->StepUntil([&] { return Game->IsBusy(); }));
+    for (int tap = 0; tap < 60; ++tap) {
+        Touches::Press(Driver::FlipY(stage2));
+        Touches::Release();
+    }
+    Game->WaitForScene("AreaMap");
+    Game->Step(180);
+    EXPECT_EQ(Game->Scene(), "AreaMap");
+
+    ASSERT_EQ(Game->FindControl("Stage2").value().Position, stage2);
+    Game->Tap(stage2);
+    Game->WaitForScene("SinglePlay");
 }
 
 TEST_F(JourneyTest, AMissingCutSceneIsLoggedAndPassedOver) {

@@ -9,12 +9,18 @@
 namespace Kovra {
 namespace {
 
+/// A finger that landed before input came on belongs to the screen before, and is left out until it
+/// lifts.
+bool IsOfThisScreen(int index) {
+    return index < Touches::Count() && EventSystem::Get().LandedSinceEnabled(Touches::At(index));
+}
+
 bool IsInPhase(int index, TouchPhase phase) {
-    return index < Touches::Count() && Touches::At(index).Phase == phase;
+    return IsOfThisScreen(index) && Touches::At(index).Phase == phase;
 }
 
 bool GetTouch(int index) {
-    return index < Touches::Count() && Touches::At(index).IsDown();
+    return IsOfThisScreen(index) && Touches::At(index).IsDown();
 }
 
 bool GetTouchDown(int index) {

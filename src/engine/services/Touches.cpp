@@ -11,19 +11,24 @@ Touch Touches::At(int index) {
 }
 
 void Touches::Press(Vector2 position, FingerId finger) {
-    Get()._pendingEvents.push_back({TouchPhase::Began, finger, position});
+    Get().Report({TouchPhase::Began, finger, position});
 }
 
 void Touches::Move(Vector2 position, FingerId finger) {
-    Get()._pendingEvents.push_back({TouchPhase::Moved, finger, position});
+    Get().Report({TouchPhase::Moved, finger, position});
 }
 
 void Touches::Release(FingerId finger) {
-    Get()._pendingEvents.push_back({TouchPhase::Ended, finger});
+    Get().Report({TouchPhase::Ended, finger});
 }
 
 void Touches::CancelAll() {
-    Get()._pendingEvents.push_back({TouchPhase::Canceled});
+    Get().Report({TouchPhase::Canceled});
+}
+
+void Touches::Report(FingerEvent event) {
+    event.Report = _reportCount++;
+    _pendingEvents.push_back(event);
 }
 
 void Touches::TurnWheel(float notches) {
@@ -70,13 +75,14 @@ void Touches::Apply(const FingerEvent& event) {
     switch (event.Phase) {
         case TouchPhase::Began:
             if (!touch && _fingers.size() < MaxCount) {
-                _fingers.push_back({event.Id, {event.Position, TouchPhase::Began}});
+                _fingers.push_back({event.Id, {event.Position, TouchPhase::Began, event.Report}});
             }
             break;
         case TouchPhase::Moved:
         case TouchPhase::Stationary:
             if (touch && touch->Position != event.Position) {
-                *touch = {event.Position, TouchPhase::Moved};
+                touch->Position = event.Position;
+                touch->Phase = TouchPhase::Moved;
             }
             if (event.Id == Mouse) _pointer = event.Position;
             break;

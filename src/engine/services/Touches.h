@@ -17,6 +17,8 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 struct Touch {
     Vector2 Position;  ///< Screen pixels from the bottom left.
     TouchPhase Phase = TouchPhase::Began;
+    /// Where the landing stands among all the events reported: see `Touches::ReportCount`.
+    std::uint64_t LandingReport = 0;
 
     bool IsDown() const { return Phase != TouchPhase::Ended && Phase != TouchPhase::Canceled; }
 };
@@ -52,6 +54,9 @@ public:
     /// Notches that the mouse wheel turned for this frame; away from the user is positive.
     static float Wheel() { return Get()._wheel; }
     static std::span<const Keystroke> Keystrokes() { return Get()._keystrokes; }
+    /// The finger events reported so far. A busy frame can hold a landing back for several frames,
+    /// so this, and not the frame in which it is seen, tells whether it came before something else.
+    static std::uint64_t ReportCount() { return Get()._reportCount; }
 
     /// A finger that lands while `MaxCount` others are down is ignored until it lifts.
     static void Press(Vector2 position, FingerId finger = Mouse);
@@ -78,8 +83,10 @@ private:
         TouchPhase Phase;
         FingerId Id;
         Vector2 Position;
+        std::uint64_t Report = 0;
     };
 
+    void Report(FingerEvent event);
     bool MustWait(const FingerEvent& event) const;
     void Apply(const FingerEvent& event);
 
@@ -89,6 +96,7 @@ private:
     std::vector<Keystroke> _keystrokes;
 
     std::deque<FingerEvent> _pendingEvents;
+    std::uint64_t _reportCount = 0;
     float _pendingWheel = 0;
     std::vector<Keystroke> _pendingKeystrokes;
 };

@@ -62,10 +62,15 @@ auto DrawingRank(const Canvas* canvas) {
 }  // namespace
 
 void EventSystem::SetEnabled(bool isEnabled) {
+    if (isEnabled && !_isEnabled) _enabledAtReport = Touches::ReportCount();
     _isEnabled = isEnabled;
     if (isEnabled) return;
     EndGesture();
     Select(nullptr);
+}
+
+bool EventSystem::LandedSinceEnabled(const Touch& touch) const {
+    return touch.LandingReport >= _enabledAtReport;
 }
 
 std::vector<Ref<SceneObject>> EventSystem::RaycastAll(Vector2 screenPoint) {
@@ -117,7 +122,10 @@ void EventSystem::FollowTouch() {
 
     const Touch touch = Touches::At(0);
     if (touch.Phase == TouchPhase::Canceled) return EndGesture();
-    if (touch.Phase == TouchPhase::Began) return Press(touch.Position);
+    if (touch.Phase == TouchPhase::Began) {
+        if (LandedSinceEnabled(touch)) Press(touch.Position);
+        return;
+    }
 
     _pointer.Delta = touch.Position - _pointer.Position;
     _pointer.Position = touch.Position;

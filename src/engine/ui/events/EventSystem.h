@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "engine/ui/events/PointerHandlers.h"
 
 namespace Kovra::Engine {
+
+struct Touch;
 
 enum class ControlKind { Button, Toggle, Slider, Dropdown, Option, Input };
 
@@ -29,6 +32,9 @@ public:
     bool IsEnabled() const { return _isEnabled; }
     /// Switching off ends a press without a click, and clears the selection.
     void SetEnabled(bool isEnabled);
+    /// False for a finger that landed before input was last switched on: it was meant for the
+    /// screen that was there then, so until it lifts it works nothing on the one that came since.
+    bool LandedSinceEnabled(const Touch& touch) const;
 
     /// The objects that stop a touch at a screen point, topmost first.
     static std::vector<Ref<SceneObject>> RaycastAll(Vector2 screenPoint);
@@ -50,6 +56,7 @@ private:
     void EndGesture();
 
     bool _isEnabled = true;
+    std::uint64_t _enabledAtReport = 0;
     PointerEvent _pointer;
     Ref<SceneObject> _pressed;
     Ref<SceneObject> _dragged;
