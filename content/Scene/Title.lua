@@ -53,7 +53,7 @@ end
 local function choice(o)
   return ui.button {
     name = o.name, color = o.color, y = o.y, width = 620, height = 160, sound = "Sound/trial/SE/Decide",
-    onClick = menu.go(o.scene), ui.popIn(o.delay),
+    onClick = o.onClick or menu.go(o.scene), o.with, ui.popIn(o.delay),
     ui.picture { name = "Disc", sprite = "round_navy", size = 112, x = -222, y = 4,
                  ui.icon { icon = o.icon, size = 62, y = 4 } },
     ui.label { text = o.label, size = 58, color = palette.ink, align = "left", x = -144, y = 28, width = 340 },
@@ -75,8 +75,9 @@ return Scene {
   ui.canvas {
     camera = "/Camera", order = 100,
     menu.header { title = "STAGES", back = "StandAloneTitle" },
+    -- The area's opening comes first, once a run.
     choice { name = "MapButton", label = "MAP", hint = "Pick any stage you like", icon = "map", color = "gold",
-             scene = "AreaCutScene", y = -320, delay = 0.3 },
+             with = AreaCutSceneButtonUI { _areaID = "101" }, onClick = Call(".", "Play", "OP"), y = -320, delay = 0.3 },
     choice { name = "TourButton", label = "TOUR", hint = "Four stages, then a duel", icon = "flag", color = "white",
              scene = "TitleForFairo", y = -504, delay = 0.42 },
   },

@@ -342,6 +342,21 @@ TEST_F(JourneyTest, TheFinalePlaysTheEndingAndTheTitleTheOpening) {
     Game->WaitForScene("AreaMap", 180);
 }
 
+TEST_F(JourneyTest, TheAreasOpeningPlaysOnceARun) {
+    OpenFromTheFirstScreen("MapButton", "AreaCutScene");
+    Game->PressWhenReady("SkipButton");
+    Game->WaitForScene("AreaMap");
+    Go("CloseButton", "Title");
+
+    bool playsAgain = false;
+    Game->PressWhenReady("MapButton");
+    EXPECT_TRUE(Game->StepUntil([&] {
+        playsAgain = playsAgain || Game->Scene() == "AreaCutScene";
+        return Game->Scene() == "AreaMap" && !Game->IsBusy();
+    }));
+    EXPECT_FALSE(playsAgain);
+}
+
 // A frame that is busy for a while holds back the taps given in it, and shows them one a frame,
 // long after the screen that they were meant for has gone.
 TEST_F(JourneyTest, TapsGivenToTheCutSceneNeverReachTheMap) {

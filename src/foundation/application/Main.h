@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <set>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Ref.h"
@@ -64,6 +66,8 @@ public:
 
     Ref<BaseScene> CurrentScene;
     Ref<CutSceneManager> CurrentCutSceneManager;
+    /// The areas whose opening has played since the program started; it plays once a run.
+    std::set<std::string> PlayedAreaOpenings;
 
     // None of these is null once `Init` has run.
     std::unique_ptr<Kovra::RenderTexturePool> RenderTexturePool;

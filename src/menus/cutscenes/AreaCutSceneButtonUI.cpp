@@ -4,6 +4,7 @@
 #include "foundation/application/Main.h"
 #include "foundation/scenes/MenuScene.h"
 #include "foundation/scenes/SceneLoader.h"
+#include "menus/core/MenuProcessorBase.h"
 #include "menus/cutscenes/AreaCutSceneProcessor.h"
 
 namespace Kovra {
@@ -14,11 +15,20 @@ void AreaCutSceneButtonUI::Describe(Fields& fields) {
 }
 
 void AreaCutSceneButtonUI::Play(const std::string& type) {
+    const Ref<MenuScene> menu = Main::Instance()->CurrentMenuScene();
+    const MenuProcessorBase* processor = menu->MenuProcessor();
+    // The packet is the next scene's; a menu that is already on its way elsewhere keeps its own.
+    if (!processor || processor->HasChosenNextScene()) return;
+
+    const bool isOpening = type != AreaCutSceneProcessor::_defaultTypeED;
+    if (isOpening && Main::Instance()->PlayedAreaOpenings.contains(_areaID)) {
+        return menu->RunCommand("LoadScene,s@AreaMap");
+    }
     auto packet = std::make_shared<ScenePacket>(SceneType::AreaMap);
     packet->SetPrameter(AreaCutSceneProcessor::CUT_SCENE_AREA_ID, _areaID);
     packet->SetPrameter(AreaCutSceneProcessor::CUT_SCENE_TYPE, type);
     Main::Instance()->SceneLoader->SetPrevScenePacket(std::move(packet));
-    Main::Instance()->CurrentMenuScene()->RunCommand("LoadScene,s@AreaCutScene");
+    menu->RunCommand("LoadScene,s@AreaCutScene");
 }
 
 }  // namespace Kovra

@@ -6,12 +6,13 @@
 
 namespace Kovra {
 
-/// Lets a button on the map play one of an area's cut scenes.
+/// Lets a button play one of an area's cut scenes, which leads to the map.
 class AreaCutSceneButtonUI : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    /// "OP" for the opening, "ED" for the ending.
+    /// "ED" for the ending, anything else for the opening. An opening that has played in this run
+    /// is passed over, straight to the map.
     void Play(const std::string& type);
 
 private:

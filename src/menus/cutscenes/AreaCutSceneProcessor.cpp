@@ -40,6 +40,8 @@ Routine AreaCutSceneProcessor::ProcessStart() {
 
     TimelinePlayer& player = Main::Instance()->CurrentCutSceneManager->TimelinePlayer();
     player.Play();
+    // Seen, though it may yet be skipped.
+    if (_type != _defaultTypeED) Main::Instance()->PlayedAreaOpenings.insert(_ID);
     while (!player.IsPlayEnd()) {
         ProcessUpdate();
         co_await NextFrame{};
