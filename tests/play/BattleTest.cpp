@@ -270,5 +270,30 @@ TEST_F(BattleTest, FaultyMessagesAreDroppedWithALineEachAndChangeNothing) {
     EXPECT_THAT(*Link().GetEnemyRandomSeedArray(), ElementsAre(1, 2, 3, 4));
 }
 
+TEST_F(BattleTest, APadRecordIsTakenOnlyAtExactlyTwelveBytes) {
+    StartBattle(Corner);
+    // Each length carries its own frame, so that a taken record shows where it went.
+    const std::pair<std::size_t, bool> lengths[] = {
+        {0, false}, {11, false}, {12, true}, {13, false}, {24, false}};
+    for (std::int16_t frame = 0; const auto& [length, isTaken] : lengths) {
+        std::vector<std::uint8_t> bytes(length);
+        const GamePadWireRecord record = GamePadData{.FixFrame = frame++}.CreateSendData();
+        std::copy_n(record.begin(), std::min(length, record.size()), bytes.begin());
+        Send("_RecieveEnemyGamePadData", fmt::format("[{}]", fmt::join(bytes, ",")));
+    }
+    Deliver();
+
+    std::vector<std::string> dropped;
+    for (std::size_t frame = 0; frame < std::size(lengths); ++frame) {
+        const auto& [length, isTaken] = lengths[frame];
+        EXPECT_EQ(Link().EnemyGamePadDataList[frame].has_value(), isTaken) << length << " bytes";
+        if (!isTaken)
+            dropped.push_back(fmt::format("A pad record has 12 bytes, but {} arrived", length));
+    }
+    const std::vector<std::string> lines = Dropped();
+    ASSERT_EQ(lines.size(), dropped.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_THAT(lines[i], HasSubstr(dropped[i]));
+}
+
 }  // namespace
 }  // namespace Kovra

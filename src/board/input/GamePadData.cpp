@@ -62,8 +62,9 @@ GamePadWireRecord GamePadData::CreateSendData() const {
 }
 
 void GamePadData::RestoreFromByteArray(std::span<const std::uint8_t> orignalByte) {
-    if (orignalByte.size() < sizeof(GamePadWireRecord)) {
-        throw Error("A pad record has {} bytes, but only {} arrived", sizeof(GamePadWireRecord),
+    // A longer record is no more trusted than a short one: the sender has another layout.
+    if (orignalByte.size() != sizeof(GamePadWireRecord)) {
+        throw Error("A pad record has {} bytes, but {} arrived", sizeof(GamePadWireRecord),
                     orignalByte.size());
     }
     StateFlag = static_cast<GamePadFlag>(Read<std::int32_t>(orignalByte, FlagsAt));

@@ -82,7 +82,8 @@ struct GamePadData {
     GamePadData Clone() const;
 
     GamePadWireRecord CreateSendData() const;
-    /// Sets the fields that the wire carries. Throws, changing nothing, when it is too short.
+    /// Sets the fields that the wire carries. Throws, changing nothing, unless it is exactly one
+    /// record long.
     void RestoreFromByteArray(std::span<const std::uint8_t> orignalByte);
 
     /// Whether any bit of `check` is set.
