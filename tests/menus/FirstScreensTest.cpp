@@ -396,6 +396,14 @@ TEST_F(OptionWindowTest, ClosingSavesAndTheNextRunShowsTheSame) {
     EXPECT_EQ(ToJson(options), saved) << "every control was loaded from the record";
 }
 
+TEST_F(OptionWindowTest, EndingTheProgramWithTheWindowOpenSavesNothing) {
+    Press("OptionsButton");
+    Press("BGMToggle");
+    ChangePieceControls();
+    Restart();
+    EXPECT_EQ(ToJson(*Main::Instance()->GameOptionData), ToJson(GameOptionData()));
+}
+
 TEST_F(OptionWindowTest, ChangesTheControlsOfARunningGame) {
     Press("StartButton");
     Arrive("EndlessPlay");

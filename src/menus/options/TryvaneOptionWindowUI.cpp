@@ -77,6 +77,9 @@ void TryvaneOptionWindowUI::Update() {
 }
 
 void TryvaneOptionWindowUI::OnDisable() {
+    // The window also goes with its scene and with the program, its object still shown: only
+    // the player's closing it, which hides the object, keeps what the controls say.
+    if (Object().IsActiveInHierarchy()) return;
     SpinPad(true);
     GameOptionData& options = *Main::Instance()->GameOptionData;
     options.SoundVolume.BGM = _bgmSlider->NormalizedValue();

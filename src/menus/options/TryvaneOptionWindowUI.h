@@ -8,7 +8,8 @@ class CircleTouchGamePadOptionUI;
 class ToggleSwitch;
 
 /// The option window. Showing it loads the option record into its controls, and hiding it writes
-/// them back and saves; only the volumes take effect in between.
+/// them back and saves; only the volumes take effect in between. Leaving the scene or the program
+/// with the window open saves nothing.
 class TryvaneOptionWindowUI : public Component {
 public:
     void Describe(Fields& fields) override;
