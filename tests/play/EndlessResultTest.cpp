@@ -2,6 +2,8 @@
 #include "engine/services/Files.h"
 #include "engine/services/Png.h"
 #include "foundation/application/LocalizeManager.h"
+#include "menus/missions/MissionFactory.h"
+#include "menus/missions/MissionType.h"
 #include "play/EndlessTest.h"
 
 namespace Kovra {
@@ -94,6 +96,20 @@ TEST_F(EndlessResultTest, EachMissionIsAnnouncedOnceWithItsIllustrationBeforeThe
     Game->Press("NextBanner");
     Game->Step(15);
     EXPECT_TRUE(Result()->IsAllUIClose) << "a tap ends a banner, and there is no other";
+}
+
+TEST_F(EndlessResultTest, AMissionThatTheTablesLackLosesItsBannerAndTheResultStillCloses) {
+    StartEndless();
+    // A mission of one game played, met by this game, ahead of the tables' own.
+    const MissionDataItem unknown{"499999",
+                                  {.Type = static_cast<int>(MissionType::PlayCount), .Value1 = 1}};
+    Endless().MissionList.insert(Endless().MissionList.begin(),
+                                 Main::Instance()->MissionFactory->CreateMission(unknown));
+    Lose();
+    EXPECT_THAT(WatchBanners(), ElementsAre(TitleOf("500001") + " *"));
+    CloseResult();
+    EXPECT_THAT(Logged.Lines(Log::Level::Warning),
+                testing::Contains(HasSubstr("no row \"499999\"")));
 }
 
 TEST_F(EndlessResultTest, SharingOffersTheTextAndThePicture) {

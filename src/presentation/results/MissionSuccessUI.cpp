@@ -79,21 +79,24 @@ Routine MissionSuccessUIController::ShowMissionResultUI(const UserData& userData
     IsFinish = false;
     co_await WaitForSeconds{PauseBetweenBanners};
     for (const auto& mission : missoinList) {
-        if (!mission->IsSuccess(userData)) continue;
-        Present(*mission);
+        if (!mission->IsSuccess(userData) || !Present(*mission)) continue;
         while (_missionSuccessUI->IsPlay) co_await NextFrame{};
         co_await WaitForSeconds{PauseBetweenBanners};
     }
     IsFinish = true;
 }
 
-void MissionSuccessUIController::Present(const IMission& mission) {
+bool MissionSuccessUIController::Present(const IMission& mission) {
     const Main& main = *Main::Instance();
     const MissionModeType mode = MissionDataManager::GetMissionModeFromID(mission.ID());
     const MissionDataItem* row = main.MissionDataManager->GetMissionItem(mode, mission.ID());
-    if (!row) throw Error("The mission tables have no row \"{}\"", mission.ID());
+    if (!row) {
+        Log::Warning("The mission tables have no row \"{}\", so it has no banner", mission.ID());
+        return false;
+    }
     _missionSuccessUI->Play(IllustrationOf(row->ID),
                             main.LocalizeManager->GetWord(row->Params.Title), "", 0, 0);
+    return true;
 }
 
 }  // namespace Kovra

@@ -58,7 +58,8 @@ public:
     Routine ShowMissionResultUI(const UserData& userData, MissionList missoinList);
 
 private:
-    void Present(const IMission& mission);
+    /// False, with a warning, for a mission that the tables lack: it has nothing to show.
+    bool Present(const IMission& mission);
 
     Ref<MissionSuccessUI> _missionSuccessUI;
 };
