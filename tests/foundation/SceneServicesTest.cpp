@@ -20,6 +20,7 @@
 #include "foundation/screen/Raycast.h"
 #include "foundation/screen/ScreenCapture.h"
 #include "foundation/singletons/SingletonNetComponent.h"
+#include "presentation/sound/SoundPlayers.h"
 
 namespace Kovra {
 
@@ -100,21 +101,25 @@ TEST_F(SceneServices, APauseRestoresExactlyWhatItChanged) {
                                                         {"$type":"Animator"}]},
             {"name":"asleep","active":false,"scale":[3,3],"components":[{"$type":"ParticleSystem"}]},
             {"name":"shown","components":[{"$type":"SpriteRenderer"},{"$type":"ScreenCapture"}]},
+            {"name":"sounding","components":[{"$type":"Image"},{"$type":"SEPlayer"}]},
             {"name":"off","components":[{"$type":"ScreenCapture"}]},
             {"name":"doomed","components":[{"$type":"ScreenCapture"}]}]})");
     top->Find("off")->GetComponent<ScreenCapture>()->SetEnabled(false);
     Game->Step();
     PauseManager& pause = *top->GetComponent<PauseManager>();
     const auto state = [&] {
-        return fmt::format("{} {} {} {} {} {} {}",
+        return fmt::format("{} {} {} {} {} {} {} {} {}",
                            top->GetComponentInChildren<ParticleSystem>()->IsPlaying(),
                            top->GetComponentInChildren<Animator>()->Speed,
                            top->Find("sparks")->LocalScale.x, top->Find("asleep")->LocalScale.x,
                            top->GetComponentInChildren<SpriteRenderer>()->IsEnabled(),
                            top->GetComponentInChildren<ScreenCapture>()->IsEnabled(),
-                           top->Find("off")->GetComponent<ScreenCapture>()->IsEnabled());
+                           top->Find("off")->GetComponent<ScreenCapture>()->IsEnabled(),
+                           top->GetComponentInChildren<Image>()->IsEnabled(),
+                           top->GetComponentInChildren<SEPlayer>()->IsEnabled());
     };
-    const std::string running = "true 1 2 3 true true false";
+    // A sound player is left alone: switched on again, it would sound once more.
+    const std::string running = "true 1 2 3 true true false true true";
 
     GameTimer clock(-1);
     clock.Stop(StopType::Direction);
@@ -122,7 +127,7 @@ TEST_F(SceneServices, APauseRestoresExactlyWhatItChanged) {
     EXPECT_EQ(state(), running);
     clock.Stop(StopType::All);
     pause.Follow(clock);
-    EXPECT_EQ(state(), "false 0 0 0 false false false");
+    EXPECT_EQ(state(), "false 0 0 0 false false false false true");
 
     Destroy(top->Find("doomed"));
     Game->Step();

@@ -10,8 +10,15 @@
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/services/audio/AudioSource.h"
 #include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/CanvasScaler.h"
+#include "engine/ui/canvas/Mask.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/graphics/Graphic.h"
+#include "foundation/application/Main.h"
 #include "foundation/scenes/FindComponent.h"
+#include "foundation/scenes/GamePlayScene.h"
+#include "foundation/scenes/ProcessorBase.h"
+#include "presentation/sound/SoundPlayers.h"
 
 namespace Kovra {
 namespace {
@@ -21,10 +28,17 @@ bool IsAnyOf(const Component& component) {
     return (... || dynamic_cast<const Kinds*>(&component));
 }
 
-/// The parts of the engine that a pause has no business with.
+/// What a pause has no business with: it neither moves nor acts by itself. A sound player is
+/// among them because switching one on again would sound it once more.
 bool IsLeftRunning(const Component& component) {
-    return IsAnyOf<AudioSource, BoxCollider, Camera, CanvasGroup, Collider2D, RectTransform,
-                   TimelineDirector>(component);
+    return IsAnyOf<AudioSource, BoxCollider, Camera, CanvasGroup, CanvasScaler, Collider2D, Mask,
+                   RectTransform, SEPlayer, TimelineDirector>(component);
+}
+
+/// Whether the game of the current play scene has ended, and its close is playing out.
+bool HasGameEnded() {
+    const Ref<GamePlayScene> scene = Main::Instance()->CurrentGamePlayScene();
+    return scene && scene->Processor && scene->Processor->IsFinish();
 }
 
 }  // namespace
@@ -42,8 +56,13 @@ bool PauseManager::CanPause(const GameTimer& timer) const {
     return timer.StopType == All || _reactionStopType == All || timer.StopType == _reactionStopType;
 }
 
+// A game that ends on time leaves its clock stopped for a reason that every manager reacts to.
+// Frozen, its close would wait for ever for the board and the dying Zevirs to settle.
 void PauseManager::Update() {
-    if (const GameTimer* clock = CurrentGame::Clock()) Follow(*clock);
+    const GameTimer* clock = CurrentGame::Clock();
+    if (!clock) return;
+    if (!HasGameEnded()) return Follow(*clock);
+    if (_isPaused) Resume();
 }
 
 void PauseManager::Follow(const GameTimer& timer) {
@@ -83,7 +102,8 @@ void PauseManager::Freeze(const SceneObject& object) {
         } else if (const auto particles = component.As<ParticleSystem>()) {
             if (IsStopEffect) StopParticles(*particles);
             if (IsHide) Shrink(particles->Object());
-        } else if (component.As<Renderer>()) {
+        } else if (component.As<Renderer>() || component.As<Graphic>()) {
+            // A UI graphic does nothing but draw, so it is hidden only as a renderer is.
             if (IsHide) Disable(*component);
         } else if (component != this && !IsLeftRunning(*component)) {
             Disable(*component);

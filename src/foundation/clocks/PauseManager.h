@@ -9,7 +9,8 @@
 namespace Kovra {
 
 /// Freezes everything below its roots while the game clock is stopped for a reason that it reacts
-/// to. Scripts and UI graphics are always switched off; the three flags add to that.
+/// to. Scripts are always switched off; the three flags add animators, particles, and hiding the
+/// renderers and UI graphics. Once the game has ended it lets go, so that the close plays out.
 class PauseManager : public Component {
 public:
     bool IsHide = false;
