@@ -8,4 +8,5 @@ return Scene {
   hud.endless(),
   endless.continue(),
   endless.result(),
+  play.freeze "/Locks",
 }

@@ -8,4 +8,5 @@ return Scene {
   hud.single(),
   zevirs.manager(),
   items.stock_row { position = { 0, play.footer } },
+  play.freeze("/EnemyManager", "/ItemSlots"),
 }

@@ -45,7 +45,6 @@ const std::map<std::string_view, std::string_view> LeftOut = [] {
         {"CacheResourceBase", "CacheResourceManager", "CountBadgeUI", "HolderShutterUI",
          "NumberAnimationUI", "NumberImageUI", "NumberSpriteUI", "NumberTextUI",
          "ResultPointMeterUI", "SERequestArgumentBase", "SpriteItemFactoryLine"});
-    add("placed elsewhere", {"PauseManager"});
     return left;
 }();
 

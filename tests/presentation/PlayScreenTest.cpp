@@ -2,6 +2,7 @@
 
 #include "actors/emotion/EmotionActor.h"
 #include "actors/enemies/Zevir.h"
+#include "board/cells/Tile.h"
 #include "board/game/SinglePlayGameData.h"
 #include "board/input/TouchGamePadUI.h"
 #include "engine/render/assets/Mesh.h"
@@ -10,6 +11,7 @@
 #include "engine/render/renderers/SpriteRenderer.h"
 #include "foundation/application/Main.h"
 #include "foundation/records/GameOptionData.h"
+#include "foundation/scenes/GamePlayScene.h"
 #include "presentation/WidgetTest.h"
 #include "presentation/combos/ComboPopups.h"
 #include "presentation/combos/MovingScoreManager.h"
@@ -286,6 +288,109 @@ TEST_F(PlayScreenTest, PausingTakesThePieceBackAndClosingResumesWithTheNewOption
     Game->Step();
     Game->Press("PauseButton");
     EXPECT_TRUE(View().IsPaused) << "an announcement's stop is not a pause to end";
+}
+
+/// What moves by itself on the play screen: the heroine, a hole and its swirl, and a Zevir.
+class PauseTest : public PlayScreenTest {
+protected:
+    void SetUp() override {
+        SinglePlayStageData stage = MakeStage(Rows(8, "..o....."));
+        stage.ZevirData = {{"Puff", 35}};
+        Start(stage);
+        Game->Step(30);
+    }
+
+    static std::map<std::string, float> Motion() {
+        SceneObject& hole = CurrentGame::Data()->FieldDataController.GetActorTile(2).Object();
+        const SceneObject& zevir = World::FindFirst<Zevir>()->Object();
+        return {{"heroine", TimeOf(Widget("#Moods/Actor/Figure"))},
+                {"hole", TimeOf(*hole.Find("Hole"))},
+                {"hole's swirl", hole.Find("Hole/Body/Swirl")->LocalRotation.z},
+                {"Zevir", TimeOf(zevir)}};
+    }
+
+    /// Each entry of `Motion` has changed, or none has, after that many frames.
+    void ExpectMotion(bool isMoving, int frames = 30) {
+        const auto before = Motion();
+        Game->Step(frames);
+        for (const auto& [part, value] : Motion()) {
+            EXPECT_EQ(value != before.at(part), isMoving) << part;
+        }
+    }
+
+    static float TimeOf(const SceneObject& object) {
+        return object.GetComponent<Animator>()->CurrentState().NormalizedTime;
+    }
+};
+
+TEST_F(PauseTest, NothingUnderThePauseWindowMovesWhileItsOwnPicturesDo) {
+    ExpectMotion(true);
+    Game->Press("PauseButton");
+    Game->Step(30);
+    const SceneObject& portrait = Widget("#PauseWindow/Panel/Portrait/Heroine/Figure");
+    const float portraitTime = TimeOf(portrait);
+    ExpectMotion(false, 90);
+    EXPECT_NE(TimeOf(portrait), portraitTime) << "the window's heroine is no part of the game";
+    EXPECT_TRUE(Widget<Image>("#Moods/Actor/Figure/Spin/Body/Head/Face").IsActiveAndEnabled())
+        << "a frozen heroine is still drawn";
+
+    Game->PressWhenReady("ResumeButton");
+    ASSERT_TRUE(Game->StepUntil([] { return !View().IsPaused; }));
+    ExpectMotion(true);
+}
+
+TEST_F(PauseTest, TheCountAfterTheBackgroundPlaysOverAFrozenGame) {
+    Game->SetInBackground(true);
+    Game->SetInBackground(false);
+    Game->Step(5);
+    ASSERT_TRUE(Main::Instance()->CurrentGamePlayScene()->IsResumeEffectPlaying());
+    const SceneObject& count = *World::FindObject("Announcements")->Find("Resume/Body");
+    const float countTime = TimeOf(count);
+    ExpectMotion(false);
+    EXPECT_NE(TimeOf(count), countTime);
+
+    ASSERT_TRUE(Game->StepUntil(
+        [] { return !Main::Instance()->CurrentGamePlayScene()->IsResumeEffectPlaying(); }));
+    ExpectMotion(true);
+}
+
+TEST_F(PlayScreenTest, APauseInEveryModeFreezesAllButItsWindowsAnnouncementsAndDuel) {
+    // Each animator's time, but those that play while the clock stands still.
+    const auto times = [] {
+        std::map<std::string, float> times;
+        for (const Ref<Animator>& animator : World::FindAll<Animator>()) {
+            std::string path = animator->Object().Path();
+            for (const char* own : {"Hud/PauseWindow", "Announcements", "Duel"}) {
+                if (path.starts_with(own)) path.clear();
+            }
+            if (!path.empty()) times[path] += animator->CurrentState().NormalizedTime;
+        }
+        return times;
+    };
+    for (const char* scene : {"SinglePlay", "MultiPlay", "EndlessPlay"}) {
+        Game.emplace(DriverOptions{.Scene = scene, .Seed = 1, .DataFolder = Data.Path()});
+        Hand(*Game).WaitForStart();
+        Game->PressWhenReady("PauseButton");
+        Game->Step(30);
+        const auto before = times();
+        Game->Step(60);
+        std::vector<std::string> moved;
+        for (const auto& [path, time] : times()) {
+            if (before.contains(path) && before.at(path) != time) moved.push_back(path);
+        }
+        EXPECT_THAT(moved, IsEmpty()) << scene;
+    }
+}
+
+// The time limit stops the clock for a reason that every pause reacts to.
+TEST_F(PlayScreenTest, AGameThatEndsOnTimeAsAZevirDiesStillReachesItsResult) {
+    SinglePlayStageData stage = PlainStage();
+    stage.ZevirData = {{"Sleepy", 35}};
+    Start(stage);
+    PutSpecial({3, 5});
+    ASSERT_TRUE(Game->StepUntil([] { return View().Enemies.empty(); }));
+    SetSecondsLeft(0.01f);
+    Game->WaitForScene("SinglePlayResult");
 }
 
 TEST_F(PlayScreenTest, GivingUpAsksFirst) {

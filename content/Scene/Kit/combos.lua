@@ -24,7 +24,7 @@ end
 
 -- Outlines the groups of a side, "I" or "Other".
 function combos.outlines(side)
-  return Object "ComboOutlines" {
+  return Object(side == "I" and "ComboOutlines" or "RivalComboOutlines") {
     ComboFrameUI {
       _userType = side, _originaComboFrameObject = side == "I" and "Effect/Hud/ComboFrame" or "Effect/Hud/RivalComboFrame",
       _frameWidth = 0.56, _frameScale = { 1.22, 1 }, _leapTime = 0.14, _curve = { { 0, 0, 0, 0 }, { 1, 1, 2, 2 } },

@@ -97,4 +97,21 @@ function play.core(o)
   }
 end
 
+-- Freezes what the pause window lies over, while the player pauses and during the count after the
+-- background: the parts of play.core, the hud's and the mode's own, given as root paths. Windows,
+-- announcements and cameras stay out, so that they keep their own motion.
+function play.freeze(...)
+  local roots = {
+    "/Sky", "/Holes", "/Board", "/ComboOutlines", "/Controls", "/PlayerSlots", "/Effects",
+    "/Hud/Header", "/Hud/ComboPopUps", "/Hud/FlyingScores", ...
+  }
+  -- A manager reacts to one reason for a stop.
+  local function manager(reason)
+    return PauseManager {
+      IsStopAnimation = true, IsStopEffect = true, _rootObjects = roots, _reactionStopType = reason,
+    }
+  end
+  return Object "Freeze" { manager "Game", manager "BackGround" }
+end
+
 return play

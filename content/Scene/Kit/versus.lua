@@ -62,6 +62,8 @@ function versus.game(o)
     widgets(o.rival),
     duel.offer(),
     duel.stage(),
+    -- The duel stays out: it plays while the clock stands still.
+    play.freeze("/RivalComboOutlines", "/RivalSlots", "/PlayerRoulette", "/RivalRoulette", "/DuelOffer"),
   }
 end
 
