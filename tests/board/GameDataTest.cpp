@@ -56,11 +56,11 @@ TEST_F(GameData, SeedsThatAreNotGivenAreDrawnGameFirstThenSideBySide) {
     EXPECT_EQ(RandomProvider::Instance()->GetThreadRandom().UlongValue(), expected.UlongValue());
 }
 
-TEST_F(GameData, AVersusGameHasControlSettingsForBothSides) {
-    Main::Instance()->GameOptionData->TetriminoControlParam.Offset = 2;
+TEST_F(GameData, AVersusGameGivesTheOptionRecordToSideIAlone) {
     MultiPlayGameData data;
-    EXPECT_EQ(data.GetUserTetriminoControlParam(PlayerType::I).Offset, 2);
-    EXPECT_EQ(data.GetUserTetriminoControlParam(PlayerType::Other).Offset, 0);
+    EXPECT_EQ(data.GetUserTetriminoControlParam(PlayerType::I),
+              &Main::Instance()->GameOptionData->TetriminoControlParam);
+    EXPECT_EQ(data.GetUserTetriminoControlParam(PlayerType::Other), nullptr);
     EXPECT_NE(&data.PlayerData(), &data.EnemyData());
 }
 

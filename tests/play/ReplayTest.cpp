@@ -41,7 +41,7 @@ protected:
 
     /// The bot plays a whole game, with both kinds of break in it.
     Recording Record(const char* scene, GameType type, BotPace pace) {
-        Game.emplace(DriverOptions{.Scene = scene, .Seed = 3, .DataFolder = Data.Path()});
+        Game.emplace(DriverOptions{.Scene = scene, .Seed = 1, .DataFolder = Data.Path()});
         Bot bot(*Game, pace);
         bot.Play(400);
         Game->Press("PauseButton");

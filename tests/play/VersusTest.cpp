@@ -102,6 +102,18 @@ TEST_F(VersusTest, TheHigherScoreWinsAtTimeUpAndATieIsAWin) {
     }
 }
 
+TEST_F(VersusTest, TheRivalsPieceLandsAlmostAsSoonAsItLetsGo) {
+    StartAlone();
+    Rival().Status().SetWaitTime(0);
+    const IActorController& rival = *Rival().OwnerController;
+    ASSERT_TRUE(
+        Game->StepUntil([&] { return rival.IsTouchPad() && Rival().IsLockTetriminoHolder(); }));
+    ASSERT_TRUE(Game->StepUntil([&] { return !rival.IsTouchPad(); }));
+    int frames = 0;
+    for (; Rival().IsLockTetriminoHolder() && frames < 120; ++frames) Game->Step();
+    EXPECT_LE(frames, 3) << "it doesn't wait out the player's landing time";
+}
+
 TEST_F(VersusTest, TheThirdComboStepRollsAnItemThatCanBeUsed) {
     StartAlone();
     for (const int x : {0, 2, 4}) {
@@ -312,7 +324,7 @@ private:
 
 TEST_F(VersusTest, AWholeGameHasTurnedTilesAnItemAndADuelOfferedByEachSide) {
     // With this seed the bot has reason to use its special piece early.
-    Start(MultiPlayStageData::CreateDebugStageData(), 2, "MultiPlay");
+    Start(MultiPlayStageData::CreateDebugStageData(), 1, "MultiPlay");
     const Ref<Spectator> seen = Spectator::Join();
     Bot bot(*Game);
     const auto playUntil = [&](auto condition) {

@@ -32,8 +32,7 @@ BaseGameData::BaseGameData(std::shared_ptr<BaseGameFieldData> field, std::uint64
       ComboExpDataManager(std::make_unique<Kovra::ComboExpDataManager>()),
       CharactorDataManager(std::make_unique<Kovra::CharactorDataManager>()),
       _randomLocalProvider(Generator, gameSeed != 0 ? gameSeed : DrawSeed()),
-      _otherUserData(std::make_unique<UserData>(UserData::CreateDefaultUserData())),
-      _otherControlParam(std::make_unique<TetriminoControlParam>()) {
+      _otherUserData(std::make_unique<UserData>(UserData::CreateDefaultUserData())) {
     for (const std::optional<RandomSeeds>& given : sideSeeds) {
         Side& side = _sides.emplace_back();
         side.Seeds = given ? *given : DrawSideSeeds();
@@ -54,9 +53,9 @@ UserData& BaseGameData::GetUserData(PlayerType side) {
     return &SideOf(side) == &_sides.front() ? *Main::Instance()->UserData : *_otherUserData;
 }
 
-TetriminoControlParam& BaseGameData::GetUserTetriminoControlParam(PlayerType side) {
-    return side == PlayerType::I ? Main::Instance()->GameOptionData->TetriminoControlParam
-                                 : *_otherControlParam;
+TetriminoControlParam* BaseGameData::GetUserTetriminoControlParam(PlayerType side) {
+    return side == PlayerType::I ? &Main::Instance()->GameOptionData->TetriminoControlParam
+                                 : nullptr;
 }
 
 RandomLocalProvider& BaseGameData::GetUserRandomProvider(PlayerType side, RandomType type) {

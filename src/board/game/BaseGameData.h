@@ -51,8 +51,9 @@ public:
     /// Null for a side that the mode doesn't have.
     TileGroupDataManager* GetTileGroupDataManager(PlayerType side);
     UserData& GetUserData(PlayerType side);
-    /// Side I's is the option record's own; side Other has the defaults, in every mode.
-    TetriminoControlParam& GetUserTetriminoControlParam(PlayerType side);
+    /// The option record, which is side I's alone: null for the other side, whose player (the
+    /// computer, a partner, a replayed rival) handles its pieces its own way.
+    TetriminoControlParam* GetUserTetriminoControlParam(PlayerType side);
 
     RandomLocalProvider& GetRandomProvider() { return _randomLocalProvider; }
     RandomLocalProvider& GetUserRandomProvider(PlayerType side, RandomType type);
@@ -87,7 +88,6 @@ private:
     RandomLocalProvider _randomLocalProvider;
     std::deque<Side> _sides;
     std::unique_ptr<UserData> _otherUserData;
-    std::unique_ptr<TetriminoControlParam> _otherControlParam;
 };
 
 }  // namespace Kovra

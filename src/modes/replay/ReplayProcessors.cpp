@@ -19,6 +19,7 @@ ReplayMultiPlayProcessor::ReplayMultiPlayProcessor(IProcessData* processData,
 
 void ReplayMultiPlayProcessor::CreatePlayers(const SceneObjects&) {
     AddHumanSide(PlayerType::I, std::make_unique<TouchGamePad>(1));
+    // The rival's records are the computer's, and its pieces have to land as soon as they did.
     AddHumanSide(PlayerType::Other, std::make_unique<TouchGamePad>(1)).Status().MaxLandingTime =
         AIPlayer::MaxLandingTime;
     ApplyCharactors();

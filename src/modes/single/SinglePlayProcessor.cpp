@@ -188,10 +188,11 @@ void SinglePlayProcessor::InitalizeTileGroupData(Kovra::BaseGameData& gameData) 
 
 void SinglePlayProcessor::InitalizeTetriminoController(IActorController& actorController,
                                                        Kovra::BaseGameData& gameData) {
-    const auto& options = gameData.GetUserTetriminoControlParam(actorController.PlayerType());
-    ApplyControlOptions(actorController, options);
     TetriminoController& drag = actorController.TetriminoController();
-    drag.MoveScale = options.Scale;
+    if (const auto* options = gameData.GetUserTetriminoControlParam(actorController.PlayerType())) {
+        ApplyControlOptions(actorController, *options);
+        drag.MoveScale = options->Scale;
+    }
     drag.FieldUI = _sceneObjects.FindSceneObject<GameFieldUI>();
     drag.FieldDataController = &gameData.FieldDataController;
     OverrideDebugStageDataTetriminoControlParam(actorController, gameData);
