@@ -1,15 +1,15 @@
--- An even match whose four arms start in the middle.
+-- A short match whose four arms start in the middle, the rival's two of them a tile longer.
 return require("Data.Kit.stage").versus {
-  time = 90,
+  time = 75,
   board = {
     ". . . . . . . . . .",
     ". . . . . . . . . .",
-    ". . . K K . . . . .",
+    ". . . K K . . R . .",
     ". . . . K . . R . .",
     ". . . . K R R R . .",
     ". . R R R K . . . .",
     ". . R . . K . . . .",
-    ". . . . . K K . . .",
+    ". . R . . K K . . .",
     ". . . . . . . . . .",
     ". . . . . . . . . .",
   },
