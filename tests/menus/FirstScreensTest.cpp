@@ -11,6 +11,7 @@
 #include "engine/services/Files.h"
 #include "engine/services/Png.h"
 #include "engine/services/Settings.h"
+#include "engine/services/house/HouseVideoNetwork.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/graphics/Image.h"
@@ -191,7 +192,8 @@ TEST_F(FirstScreensTest, TheGlobeOpensTheSiteAndNoAddressOfAnotherKind) {
                 ElementsAre(Settings::Text("SiteURL"), "http://kovra.example/news"));
 }
 
-// A menu takes some frames to close, and a second press in them once changed where it went.
+// A menu takes some frames to close, and a second press in them once changed where it went, or
+// started a video for a life on the way out. The second tap goes where its control stood.
 TEST_F(FirstScreensTest, OfTwoQuickPressesTheFirstStands) {
     const struct {
         const char* Screen;
@@ -202,18 +204,22 @@ TEST_F(FirstScreensTest, OfTwoQuickPressesTheFirstStands) {
     } cases[] = {
         {"StandAloneTitle", "StartButton", "StagesButton", "EndlessPlay", 1},
         {"StandAloneTitle", "StagesButton", "StartButton", "Title", 0},
+        {"StandAloneTitle", "StartButton", "VideoLifeButton", "EndlessPlay", 1},
         {"Title", "MapButton", "TourButton", "AreaCutScene", 0},
         {"Title", "TourButton", "MapButton", "TitleForFairo", 0},
         {"SinglePlayResult", "NextButton", "CloseButton", "AreaMap", 0},
     };
     for (const auto& [screen, first, second, next, livesSpent] : cases) {
-        SCOPED_TRACE(first);
-        Restart(screen);
-        const int lives = User().Life;
-        Game->PressWhenReady(first);
-        Game->Press(second);
+        SCOPED_TRACE(second);
+        RestartWithLives(4, 200s, screen);
+        Game->StepUntil([&] { return CanPress(first) && CanPress(second); }, 120);
+        const Vector2 secondAt = Game->FindControl(second).value().Position;
+        Game->Press(first);
+        Game->Tap(secondAt);
         Game->WaitForScene(next);
-        EXPECT_EQ(User().Life, lives - livesSpent);
+        EXPECT_EQ(User().Life, 4 - livesSpent);
+        Game->Step(60);
+        EXPECT_FALSE(World::FindFirst<Engine::HouseVideo>()) << "no video plays over " << next;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "menus/core/MenuProcessorBase.h"
 
 #include "actors/scripting/MenuLua.h"
+#include "board/input/InputManager.h"
 #include "foundation/application/Main.h"
 #include "foundation/events/EventExecutor.h"
 #include "foundation/scenes/SceneLoader.h"
@@ -63,6 +64,13 @@ Routine MenuProcessorBase::Announce(SequenceEventType early, SequenceEventType m
     co_await NextFrame{};
     ExecGameEvent(EventType::Sequence, SequenceEventParam::Create(main), PlayerType::I);
     co_await NextFrame{};
+}
+
+// Its close takes some frames before the loader covers the screen, and in them no control of the
+// menu may act any more: one that starts a video or spends a life would do it for the next scene.
+void MenuProcessorBase::SetFinish() {
+    _isFinish = true;
+    if (const Ref<InputManager> input = InputManager::Instance()) input->SetEnableInput(false);
 }
 
 bool MenuProcessorBase::HasChosenNextScene() const {

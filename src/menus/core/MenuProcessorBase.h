@@ -28,8 +28,9 @@ public:
     Kovra::BaseMenuData* BaseMenuData() const;
 
     bool IsFinish() const override { return _isFinish; }
-    /// Has the scene close this menu and load `NextLoadSceneType`.
-    void SetFinish() { _isFinish = true; }
+    /// Has the scene close this menu and load `NextLoadSceneType`. The menu takes no more touches
+    /// from then on: the loader gives them back once the next scene is up.
+    void SetFinish();
     /// True from the moment the menu has chosen its next scene, by finishing or by asking the
     /// loader itself, until that scene replaces it. Its commands then do nothing, so that a second
     /// press can't override the first while the menu closes.
