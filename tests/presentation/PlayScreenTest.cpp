@@ -16,6 +16,7 @@
 #include "presentation/combos/ComboPopups.h"
 #include "presentation/combos/MovingScoreManager.h"
 #include "presentation/gauges/ClearHoleGaugeUI.h"
+#include "presentation/metaball/HoleSeedRenderer.h"
 #include "presentation/shutters/StatusShutters.h"
 
 namespace Kovra {
@@ -290,7 +291,7 @@ TEST_F(PlayScreenTest, PausingTakesThePieceBackAndClosingResumesWithTheNewOption
     EXPECT_TRUE(View().IsPaused) << "an announcement's stop is not a pause to end";
 }
 
-/// What moves by itself on the play screen: the heroine, a hole and its swirl, and a Zevir.
+/// What moves by itself on the play screen: the heroine, a hole, its swirl and rim, and a Zevir.
 class PauseTest : public PlayScreenTest {
 protected:
     void SetUp() override {
@@ -306,6 +307,7 @@ protected:
         return {{"heroine", TimeOf(Widget("#Moods/Actor/Figure"))},
                 {"hole", TimeOf(*hole.Find("Hole"))},
                 {"hole's swirl", hole.Find("Hole/Body/Swirl")->LocalRotation.z},
+                {"holes' rims", World::FindFirst<HoleSeedRenderer>()->Phase()},
                 {"Zevir", TimeOf(zevir)}};
     }
 

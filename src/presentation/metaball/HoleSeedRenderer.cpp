@@ -36,6 +36,8 @@ void HoleSeedRenderer::LateUpdate() {
     const CellList& cells = game->Field().Tiles();
     _seeds.resize(cells.size());
 
+    // The stirring is play, and stands still with the game clock; opening and closing are not.
+    _phase += game->Timer.DeltaTime();
     const float step = Time::DeltaTime() / _growTime;
     for (size_t i = 0; i < cells.size(); ++i) {
         Seed& seed = _seeds[i];
@@ -62,7 +64,7 @@ Rect HoleSeedRenderer::Bounds() const {
 
 void HoleSeedRenderer::Draw(DrawList& list) {
     list.SetTransform(Matrix4(1));
-    auto phase = static_cast<float>(Time::Now());
+    float phase = _phase;
     for (const Seed& seed : _seeds) {
         phase += GoldenAngle;
         if (seed.Growth == 0) continue;

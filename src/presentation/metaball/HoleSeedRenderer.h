@@ -15,6 +15,8 @@ public:
     void Draw(DrawList& list) override;
     /// The part of the world that the seeds reach; empty without any.
     Rect Bounds() const;
+    /// Play seconds that the seeds have stirred for.
+    float Phase() const { return _phase; }
 
 protected:
     void LateUpdate() override;
@@ -33,6 +35,7 @@ private:
     float _stir = 0.05f;
     /// Seconds from closed to open.
     float _growTime = 0.35f;
+    float _phase = 0;
     /// One for each cell.
     std::vector<Seed> _seeds;
 };
