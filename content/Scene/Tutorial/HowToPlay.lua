@@ -9,7 +9,7 @@ local pages = {
   { "8_rival", "TURN HER TILES", "In versus, a piece you put turns\nthe rival's tiles beside it into yours.\nThe higher score at time up wins." },
   { "9_items", "SPIN FOR AN ITEM", "A combo of 3 spins your item reel.\nDrag the prize onto the sky\nto use it. One item a game." },
   { "10_steal", "TAKE HER TILES", "In versus, the SP piece lands\non the rival's tiles too,\nand they become yours." },
-  { "11_duel", "DUEL!", "An SP piece starts a duel: tap!\nThe winner's next piece lands at once,\nthe loser's SP slot empties." },
+  { "11_duel", "DUEL!", "The first gold SP piece starts a duel.\nTap at full power! You win: your piece\nlands at once, her SP slot empties." },
 }
 
 local book = { TutorialImages = {}, Headings = {}, Captions = {} }
