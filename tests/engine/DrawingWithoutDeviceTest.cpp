@@ -36,6 +36,8 @@ TEST_F(Cameras, ConvertPointsOnAnyScreenViewportOrTarget) {
     EXPECT_THAT(camera->WorldToScreenPoint({200, 0, 0}), IsNear(400, 672, 10));
     camera->ViewOverride = glm::translate(Matrix4(1), {0, 8, 0}) * camera->ViewMatrix();
     EXPECT_THAT(camera->WorldToScreenPoint({200, 0, 0}), IsNear(400, 680, 10));
+    EXPECT_THAT(camera->WorldToOwnScreenPoint({200, 0, 0}), IsNear(400, 672, 10));
+    EXPECT_THAT(camera->OwnScreenToWorldPoint({400, 672, 10}), IsNear(200, 0, 0));
 }
 
 TEST_F(Cameras, CaptureABlackScreenWithoutPixels) {

@@ -38,15 +38,18 @@ Vector3 Camera::Forward() const {
 }
 
 Matrix4 Camera::ViewMatrix() const {
-    if (ViewOverride) return *ViewOverride;
+    return ViewOverride ? *ViewOverride : OwnViewMatrix();
+}
+
+Matrix4 Camera::OwnViewMatrix() const {
     return glm::scale(Matrix4(1), {1, 1, -1}) * glm::inverse(Object().WorldMatrix());
 }
 
-Matrix4 Camera::WorldToScreenMatrix() const {
+Matrix4 Camera::WorldToScreenMatrix(const Matrix4& view) const {
     const Rect area = PixelArea();
     const float pixelsPerUnit = area.height / (2 * OrthographicSize);
     const Matrix4 centred = glm::translate(Matrix4(1), Vector3(area.Center(), 0));
-    return glm::scale(centred, {pixelsPerUnit, pixelsPerUnit, -1}) * ViewMatrix();
+    return glm::scale(centred, {pixelsPerUnit, pixelsPerUnit, -1}) * view;
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
@@ -55,6 +58,14 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     return glm::inverse(WorldToScreenMatrix()) * Vector4(screen, 1);
+}
+
+Vector3 Camera::WorldToOwnScreenPoint(Vector3 world) const {
+    return WorldToScreenMatrix(OwnViewMatrix()) * Vector4(world, 1);
+}
+
+Vector3 Camera::OwnScreenToWorldPoint(Vector3 screen) const {
+    return glm::inverse(WorldToScreenMatrix(OwnViewMatrix())) * Vector4(screen, 1);
 }
 
 const std::vector<Camera*>& Camera::All() {

@@ -27,7 +27,8 @@ public:
     std::shared_ptr<RenderTexture> TargetTexture;
     /// A camera with a depth target but no target texture leaves no picture.
     std::shared_ptr<RenderTexture> DepthTarget;
-    /// Replaces the camera's own view matrix while it is set.
+    /// Replaces the camera's own view matrix in what is drawn, and in the screen points of its
+    /// plain conversions, while it is set.
     std::optional<Matrix4> ViewOverride;
 
     void Describe(Fields& fields) override;
@@ -40,15 +41,22 @@ public:
     /// The direction in which it looks, in the world.
     Vector3 Forward() const;
 
-    /// World to view; the view looks along its negative z axis.
+    /// World to view; the view looks along its negative z axis. The override while there is one.
     Matrix4 ViewMatrix() const;
-    /// World to screen points. Their z is the distance in front of the camera.
-    Matrix4 WorldToScreenMatrix() const;
+    /// The view of the camera's object alone, whatever the override says.
+    Matrix4 OwnViewMatrix() const;
+    /// World to screen points, as drawn. Their z is the distance in front of the camera.
+    Matrix4 WorldToScreenMatrix() const { return WorldToScreenMatrix(ViewMatrix()); }
+    Matrix4 WorldToScreenMatrix(const Matrix4& view) const;
     Vector3 WorldToScreenPoint(Vector3 world) const;
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     Vector3 ScreenToWorldPoint(Vector2 screen) const {
         return ScreenToWorldPoint(Vector3(screen, 0));
     }
+    /// The same by the camera's own view: where points lie for the camera at rest, however the
+    /// picture is moved.
+    Vector3 WorldToOwnScreenPoint(Vector3 world) const;
+    Vector3 OwnScreenToWorldPoint(Vector3 screen) const;
 
     /// The active and enabled cameras.
     static const std::vector<Camera*>& All();
