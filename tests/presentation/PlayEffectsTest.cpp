@@ -1,9 +1,11 @@
+#include "board/cells/Tile.h"
 #include "board/game/BaseGameData.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/graphics/Image.h"
 #include "foundation/application/Main.h"
 #include "foundation/cameras/CameraManager.h"
+#include "foundation/cameras/MainCamera.h"
 #include "foundation/scenes/GamePlayScene.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "play/PlayTest.h"
@@ -170,6 +172,36 @@ TEST_F(PlayEffectsTest, APutShakesTheWholePictureAndLeavesNothingBehind) {
     EXPECT_EQ(ObjectAt("Effects").ChildCount(), lasting);
     EXPECT_EQ(CameraOf(Role::Main).Object().ChildCount(), 0);
     EXPECT_FALSE(CameraOf(Role::RenderCamera3).ViewOverride);
+}
+
+// Play maps touches and pieces to cells by the camera at rest, or a replay, which shakes anew,
+// would find a piece that hangs at the edge of a cell over the other one.
+TEST_F(PlayEffectsTest, AShakeMovesThePictureButNoPieceOrFingerOffItsCell) {
+    Start(PlainStage());
+    const GameFieldDataController& board = CurrentGame::Data()->FieldDataController;
+    const Tile& cell = board.GetActorTile(0);
+    const Vector3 centre = ScreenPointOf(cell);
+    const float edge =
+        PlayScreenPoint(cell.Object().Position() + cell.Object().WorldScale() / 2.0f).x;
+    const Vector3 within{edge - 1, centre.y, 0};
+    const Vector3 beyond{edge + 1, centre.y, 0};
+    ASSERT_EQ(board.GetTileFromScreenPosition(within), &cell);
+    const ITile* next = board.GetTileFromScreenPosition(beyond);
+    ASSERT_TRUE(next && next != &cell);
+
+    CameraOf(Role::Main).GetComponent<CameraShakeManager>()->Play("Scene/Test/EndlessShake", true);
+    float farthest = 0;
+    int misplaced = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        Game->Step();
+        const Vector3 shown = CameraOf(Role::Main).WorldToScreenPoint(cell.Object().Position());
+        farthest = std::max(farthest, glm::distance(Vector2(shown), Vector2(centre)));
+        misplaced += ScreenPointOf(cell) != centre ||
+                     board.GetTileFromScreenPosition(within) != &cell ||
+                     board.GetTileFromScreenPosition(beyond) != next;
+    }
+    EXPECT_EQ(misplaced, 0) << "frames in which the shake moved play";
+    EXPECT_GT(farthest, 2) << "the picture shakes";
 }
 
 TEST_F(PlayEffectsTest, AnEndlessShakeRunsUntilItIsStopped) {

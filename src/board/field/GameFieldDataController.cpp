@@ -11,7 +11,6 @@
 #include "board/field/SinglePlayGameFieldData.h"
 #include "board/pieces/TetriminoBase.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/render/Camera.h"
 #include "foundation/cameras/MainCamera.h"
 
 namespace Kovra {
@@ -74,7 +73,7 @@ Tile& GameFieldDataController::GetActorTile(int index) const {
 }
 
 ITile* GameFieldDataController::GetTileFromScreenPosition(Vector3 screenPoint) const {
-    const Vector2 world(MainCamera().ScreenToWorldPoint(screenPoint));
+    const Vector2 world(PlayWorldPoint(screenPoint));
     for (int i = 0; i < TileCount(); ++i) {
         if (GetActorTile(i).Collider()->OverlapPoint(world)) return Tiles()[i];
     }
@@ -86,7 +85,7 @@ ITile* GameFieldDataController::GetTileFromScreenPosition(Vector2 screenPoint) c
 }
 
 ITile* GameFieldDataController::GetTileFromWorldPosition(Vector3 worldPoint) const {
-    return GetTileFromScreenPosition(MainCamera().WorldToScreenPoint(worldPoint));
+    return GetTileFromScreenPosition(PlayScreenPoint(worldPoint));
 }
 
 bool GameFieldDataController::CheckTileState(Point2D point, TileStateFlag flag) const {

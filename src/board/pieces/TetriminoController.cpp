@@ -7,7 +7,6 @@
 #include "board/pieces/TetriminoBase.h"
 #include "board/view/GameFieldUI.h"
 #include "engine/core/Curve.h"
-#include "engine/render/Camera.h"
 #include "foundation/cameras/MainCamera.h"
 
 namespace Kovra {
@@ -18,7 +17,7 @@ void TetriminoController::Update() {
 
     Vector3 screenPosition;
     CalcScreenPosition(screenPosition, _controller.TetriminoCenterScreenPosition());
-    const Vector2 world = MainCamera().ScreenToWorldPoint(screenPosition);
+    const Vector2 world = PlayWorldPoint(screenPosition);
 
     SceneObject& piece = target->Object();
     const float cellSize = FieldUI->ShownTileSize();
@@ -68,26 +67,24 @@ Vector3 TetriminoController::CalcOffsetScreenPosition(Vector3 nowPos) const {
 Vector3 TetriminoController::ClampPositionOfSquare(const SceneObject& tile, Vector3 screenPos,
                                                    float lockRate, float affectCurveRate,
                                                    const Curve& curve) {
-    Camera& camera = MainCamera();
     const Vector2 centre = tile.Position();
     const Vector2 lockSize = Vector2(tile.WorldScale()) * lockRate;
     const Vector2 curveSize = Vector2(tile.WorldScale()) * std::max(lockRate, affectCurveRate);
-    const Vector2 point = camera.ScreenToWorldPoint(screenPos);
+    const Vector2 point = PlayWorldPoint(screenPos);
 
-    if (IsInSqare(centre, lockSize, point)) return camera.WorldToScreenPoint(tile.Position());
+    if (IsInSqare(centre, lockSize, point)) return PlayScreenPoint(tile.Position());
     if (!IsInSqare(centre, curveSize, point)) {
-        return camera.WorldToScreenPoint(Vector3(SquareOffset(centre, curveSize, point), 0));
+        return PlayScreenPoint(Vector3(SquareOffset(centre, curveSize, point), 0));
     }
     const Vector2 lockEdge = SquareOffset(centre, lockSize, point);
     const Vector2 freedom = GetSquareLerpValue(lockEdge, curveSize, lockSize, point, curve);
-    return camera.WorldToScreenPoint(Vector3(centre + (point - centre) * freedom, 0));
+    return PlayScreenPoint(Vector3(centre + (point - centre) * freedom, 0));
 }
 
 bool TetriminoController::IsInRectCheck(const SceneObject& slot, Vector3& pos) const {
-    Camera& camera = MainCamera();
     const Vector2 area = Vector2(slot.WorldScale()) * MoveTileFixRate;
-    if (!IsInSqare(slot.Position(), area, camera.ScreenToWorldPoint(pos))) return false;
-    pos = camera.WorldToScreenPoint(slot.Position());
+    if (!IsInSqare(slot.Position(), area, PlayWorldPoint(pos))) return false;
+    pos = PlayScreenPoint(slot.Position());
     return true;
 }
 

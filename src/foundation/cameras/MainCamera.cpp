@@ -10,8 +10,16 @@ Camera& MainCamera() {
     return *Main::Instance()->CameraManager->GetCamera(CameraManager::CameraType::Main);
 }
 
+Vector3 PlayScreenPoint(Vector3 world) {
+    return MainCamera().WorldToOwnScreenPoint(world);
+}
+
+Vector3 PlayWorldPoint(Vector3 screen) {
+    return MainCamera().OwnScreenToWorldPoint(screen);
+}
+
 Vector3 ScreenPointOf(const Component& component) {
-    return MainCamera().WorldToScreenPoint(component.Object().Position());
+    return PlayScreenPoint(component.Object().Position());
 }
 
 }  // namespace Kovra

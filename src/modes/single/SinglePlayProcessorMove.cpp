@@ -11,7 +11,6 @@
 #include "board/holders/ItemTetriminoHolderController.h"
 #include "board/pieces/ItemTetrimino.h"
 #include "board/pieces/TetriminoController.h"
-#include "engine/render/Camera.h"
 #include "foundation/cameras/MainCamera.h"
 #include "modes/single/SinglePlayProcessor.h"
 
@@ -98,7 +97,7 @@ bool SinglePlayProcessor::CheckPutTetriminoTask(IActorController& actor) {
 
 ITile* SinglePlayProcessor::FindBaseTile(const IActorController& actor) const {
     const Vector3 hangsAt = actor.TetriminoController().VirtualWorldPosition();
-    return Board().GetTileFromScreenPosition(MainCamera().WorldToScreenPoint(hangsAt));
+    return Board().GetTileFromScreenPosition(PlayScreenPoint(hangsAt));
 }
 
 bool SinglePlayProcessor::CoversEnemy(Point2D base, const TetriminoBase& piece) const {

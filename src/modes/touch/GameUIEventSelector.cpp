@@ -3,7 +3,6 @@
 #include "actors/players/IActorController.h"
 #include "board/pieces/TetriminoController.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/render/Camera.h"
 #include "foundation/cameras/MainCamera.h"
 #include "modes/touch/GameUIEvent.h"
 #include "modes/touch/GameUIEventExecutor.h"
@@ -50,7 +49,7 @@ Ref<GameUIEvent> GameUIEventSelector::SelectGameUIEventFromRayCast(
 
     const bool holdsPiece = actor.TetriminoHolderController() != nullptr;
     const Vector2 piece(actor.TetriminoController().TetriminoWorldPosition());
-    const Vector2 finger(MainCamera().ScreenToWorldPoint(actor.GetTouchNowPosition()));
+    const Vector2 finger(PlayWorldPoint(actor.GetTouchNowPosition()));
 
     for (const Ref<GameUIEvent>& control : _ownerExecutor.GetGameUIEventArray()) {
         if (!control || !ReactsTo(*control, phases)) continue;

@@ -6,7 +6,6 @@
 #include "board/pieces/TetriminoController.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Fields.h"
-#include "engine/render/Camera.h"
 #include "foundation/cameras/MainCamera.h"
 #include "modes/core/GameProcessorBase.h"
 
@@ -31,8 +30,7 @@ void HolderControllerEvent::OnTouchDownEvent(IActorController& actor) {
 
 void HolderControllerEvent::OnTouchDragEvent(IActorController& actor) {
     if (!_touchDown) return;
-    const Vector3 offset =
-        MainCamera().ScreenToWorldPoint(actor.GetTouchNowPosition()) - Object().Position();
+    const Vector3 offset = PlayWorldPoint(actor.GetTouchNowPosition()) - Object().Position();
     targetHolderController->Holder()->SetHolderObjectOffset({offset.x, offset.y, 0});
 }
 
