@@ -30,6 +30,7 @@ const std::map<std::string_view, std::string_view> LeftOut = [] {
     add("the sample screen shows the video banner with the kind that hides it again",
         {"BannerAds"});
     add("no screen is split over added scenes that its root reads", {"CoreObjectActivator"});
+    add("the objects that outlive their screens keep themselves", {"DontDestroyObject"});
     add("the volume sliders move in whole steps and write their own value, and the touch "
         "sliders show theirs in the preview beside them",
         {"SnapSlider", "SliderText"});

@@ -116,6 +116,14 @@ TEST_F(BattleTest, WithoutAPortNothingListensAndTheLobbyLeadsBack) {
     EXPECT_TRUE(World::FindFirst<Server>()) << "the link's end outlives its screen";
 }
 
+TEST_F(BattleTest, TheLinksEndKeepsItsOwnObjectAcrossLoads) {
+    Game.emplace(DriverOptions{.Scene = "StandAloneTitle"});
+    const Ref<Server> link = SceneObject::Create("Bare")->AddComponent<Server>();
+    Game->Step();
+    World::Get().LoadScene("StandAloneTitle", LoadMode::Single);
+    EXPECT_TRUE(link) << "nothing but the link's end keeps its object";
+}
+
 TEST_F(BattleTest, TheLobbySaysWhyThePartnersBoardWasRefused) {
     Connect();
     Game->Step();

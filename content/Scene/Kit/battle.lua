@@ -15,10 +15,9 @@ local function dot(i)
   }
 end
 
--- The link's end, "/Link", with the components in `extra`. It outlives the screen, and what it
--- has been sent stays with it.
+-- The link's end, "/Link", with the components in `extra`.
 function battle.link(extra)
-  return Object "Link" { Server {}, BattleLink { _server = "." }, DontDestroyObject {}, extra }
+  return Object "Link" { Server {}, BattleLink { _server = "." }, extra }
 end
 
 -- The lobby, which adds the game's scene once a partner has sent its part. Options: title.

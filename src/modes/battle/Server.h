@@ -16,8 +16,8 @@ namespace Kovra {
 class BattlePlayProcessor;
 struct MultiPlayStageData;
 
-/// This device's end of the battle link. Its object is kept across scene loads, and with it what
-/// the partner has sent. It always acts as the client, and only receives.
+/// This device's end of the battle link, which keeps what the partner has sent across scene
+/// loads. It always acts as the client, and only receives.
 class Server : public SingletonNetComponent<Server> {
 public:
     /// By frame number; a frame's entry is empty until its record is there.
@@ -70,6 +70,9 @@ public:
     PadRecords PlayerGamePadDataList;
     PadRecords EnemyGamePadDataList;
     bool IsStartGame = false;
+
+protected:
+    void Start() override { KeepAcrossLoads(Object()); }
 
 private:
     /// The wire names a slot or a cell; play wants the place where that is on this screen.
