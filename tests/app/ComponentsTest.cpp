@@ -20,10 +20,11 @@ const std::map<std::string_view, std::string_view> LeftOut = [] {
     add("the play screens count the score up in text",
         {"AnimationScoreUI", "ScoreSpriteUI", "SumScoreUI", "UserStatusScoreUI", "LerpNumberUI"});
     add("endless play counts its best up in text", {"HighScoreSpriteUI", "GameRecordeScoreUI"});
-    add("single play counts its time down, and endless play has no clock", {"PlayTimeTextUI"});
-    add("a combo is told by the popup over its group",
-        {"ChainNumberUI", "OneDigitNumberAnmationUI", "ComboChainUI", "ComboCountUI",
-         "ComboScoreUI"});
+    add("the chain is counted by the counter beside the popups, in fixed places",
+        {"ChainNumberUI", "OneDigitNumberAnmationUI"});
+    add("the popup over a group tells its combo count and its forecast, and nothing would set "
+        "these ones' count or group",
+        {"ComboCountUI", "ComboScoreUI"});
     add("single play counts the Zevirs in turning digits", {"EnemyCountBadgeUI"});
     add("the screens are drawn into an image of a fixed shape, and nothing spans the window",
         {"FitCanvas", "FitScreen"});

@@ -6,6 +6,10 @@
 #include "menus/missions/MissionDataManager.h"
 #include "play/EndlessTest.h"
 #include "presentation/Heard.h"
+#include "presentation/numbers/Digits.h"
+#include "presentation/status/PlayState.h"
+#include "support/ObjectAt.h"
+#include "support/SeenDigits.h"
 
 namespace Kovra {
 namespace {
@@ -92,6 +96,32 @@ TEST_F(EndlessPlayTest, ASmallComboRaisesTheLineAndALargeOneLowersIt) {
     EXPECT_EQ(Status().SumChainCount, 20);
     EXPECT_EQ(Status().MaxChainCount, 16);
     EXPECT_EQ(Status().PerfectSquareuCount->x4, 1);
+}
+
+TEST_F(EndlessPlayTest, TheHeaderShowsTheTimePlayedAndCountsTheChainUpOneCellAtATime) {
+    StartEndless();
+    const SceneObject& chain = ObjectAt("Hud/Header/Chain");
+    const auto reading = [&] { return SeenDigits(chain); };
+    EXPECT_EQ(reading(), "") << "no chain, no counter";
+
+    for (const Point2D base : {Point2D(0, 0), {2, 0}, {0, 2}, {2, 2}}) Put(Shape::O, base);
+    ASSERT_EQ(PlayState::ChainCount(PlayerType::I), 16);
+    std::vector<int> climb{std::stoi("0" + reading())};
+    ASSERT_LT(climb.back(), 16) << "the count has to be seen climbing";
+    for (int frame = 0; climb.back() != 16 && frame < 60 * 5; ++frame) {
+        Game->Step();
+        if (const int shown = std::stoi("0" + reading()); shown != climb.back())
+            climb.push_back(shown);
+    }
+    for (size_t i = 1; i < climb.size(); ++i) EXPECT_EQ(climb[i], climb[i - 1] + 1) << i;
+    EXPECT_EQ(climb.back(), 16);
+    EXPECT_EQ(ObjectAt("Hud/Header/Played/Clock").GetComponent<Text>()->Value,
+              Digits::ClockText(static_cast<int>(View().Time)));
+
+    EndCombo();
+    EXPECT_EQ(reading(), "16") << "it bursts showing the last chain";
+    Game->Step(60);
+    EXPECT_EQ(reading(), "");
 }
 
 TEST_F(EndlessPlayTest, LevelsFollowTheClockOneAFrameAndWakeMoreGimmicks) {

@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "play/PlayTest.h"
+#include "support/SeenDigits.h"
 
 namespace Kovra {
 
@@ -33,23 +34,7 @@ protected:
         return Widget<Animator>(path).CurrentState().Name;
     }
 
-    /// The digit pictures that can be seen under the object, from left to right.
-    static std::string DigitsOf(const SceneObject& object) {
-        std::multimap<float, char> seen;
-        for (const Ref<Image>& image : object.GetComponentsInChildren<Image>()) {
-            const bool isSeen = image->IsActiveAndEnabled() && image->Color.a > 0.5f &&
-                                image->Object().WorldScale().x > 0;
-            for (char digit = '0'; isSeen && digit <= '9'; ++digit) {
-                if (image->Sprite != Resources::Load<Sprite>(fmt::format("Art/Digits/{}", digit)))
-                    continue;
-                seen.emplace(image->Object().Position().x, digit);
-            }
-        }
-        std::string digits;
-        for (const auto& [x, digit] : seen) digits += digit;
-        return digits;
-    }
-
+    static std::string DigitsOf(const SceneObject& object) { return SeenDigits(object); }
     static std::string DigitsOf(std::string_view path) { return DigitsOf(Widget(path)); }
 
     static GameTimer& Clock() { return *CurrentGame::Clock(); }

@@ -93,6 +93,32 @@ function combos.flyer()
   }
 end
 
+-- The count of the cells in a side's groups: it climbs one at a time while they grow, and bursts
+-- when they are gone. It shows up to 99. Options: x, y, side ["I"].
+function combos.chain(o)
+  local size, gold = 58, { color = "#fff0a8", bottomColor = "#ffb84d" }
+  return numbers.meter {
+    name = "Chain", widget = ComboChainUI, fields = { _userType = o.side or "I" }, sprites = numbers.chain_sprites,
+    places = 2, size = size, x = o.x, y = o.y,
+  } {
+    ui.label { name = "Caption", text = "CHAIN", y = size * 0.74, size = 22, width = 120, spacing = 2, outline = 4.5,
+               color = gold.color, bottomColor = gold.bottomColor },
+    -- Out of sight until the first count, and again once it has burst.
+    anim.animator {
+      anim.state "Hidden" { length = 0.01, anim.keys(".", "scale", 0) },
+      -- Each step of the count pops the figures, under a caption that holds still.
+      anim.state "Count" {
+        on = "ChainUIAnimationTrigger",
+        anim.factor("Digit1", "scale", { { 0, 1.3 }, { 0.1, 1 } }), anim.factor("Digit2", "scale", { { 0, 1.3 }, { 0.1, 1 } }),
+      },
+      anim.state "Finish" {
+        on = "ChainUIFinishAnimationTrigger",
+        anim.factor(".", "scale", { { 0, 1 }, { 0.15, 1.5, "Out" }, { 0.45, 0, "In" } }),
+      },
+    },
+  }
+end
+
 -- The player's pop-ups and flying scores, for a hud.canvas. goal: {x, y}, where the scores fly to.
 function combos.popups(goal)
   return {

@@ -100,6 +100,15 @@ function hud.level(o)
   return card("Level", o, "LEVEL", number, rise)
 end
 
+-- The time played, as a clock. Options: x, y (the middle of the clock and its icon).
+function hud.played(o)
+  return ui.rect { name = "Played", x = o.x, y = o.y,
+    ui.icon { icon = "clock", size = 26, x = -56, color = palette.soft },
+    ui.label { name = "Clock", text = "00:00:00", align = "left", x = -38, size = 24, width = 120, spacing = 1,
+               color = palette.soft, PlayTimeTextUI {} },
+  }
+end
+
 -- The cells that a stage still needs. Options: x, y.
 function hud.goal(o)
   return ui.rect { name = "Goal", x = o.x, y = o.y,
@@ -180,7 +189,8 @@ local function one_sided(own)
   return {
     combos.outlines "I",
     hud.canvas {
-      hud.header { hud.score { x = -348, y = 570 }, own },
+      -- The chain stands under the pause button, where the heroine leaves room.
+      hud.header { hud.score { x = -348, y = 570 }, own, combos.chain { x = 312, y = 498 } },
       combos.popups { -250, 570 },
       pause.all {},
     },
@@ -205,6 +215,7 @@ function hud.endless()
   return one_sided {
     hud.best { x = -348, y = 508 },
     hud.level { x = 32, y = 582 },
+    hud.played { x = 32, y = 496 },
     hud.heroine { x = 196, y = 556, fields = moods },
     hud.ozone { goal = false },
   }

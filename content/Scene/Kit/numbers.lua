@@ -3,9 +3,13 @@
 local anim = require "Kit.anim"
 local ui = require "Kit.ui"
 
-local numbers = { sprites = {} }
+local numbers = { sprites = {}, chain_sprites = {} }
 
-for digit = 0, 9 do numbers.sprites[digit + 1] = "Art/Digits/" .. digit end
+for digit = 0, 9 do
+  numbers.sprites[digit + 1] = "Art/Digits/" .. digit
+  -- Gold, like the combo that a chain belongs to.
+  numbers.chain_sprites[digit + 1] = "Art/Digits/Chain/" .. digit
+end
 
 -- A digit's picture, and how far the next one stands from it, for a height of 1.
 local Width, Advance = 64 / 84, 50 / 84
@@ -20,7 +24,7 @@ local function frame(o, default)
 end
 
 local function figure(name, o, x)
-  return ui.picture { name = name, sprite = numbers.sprites[1], color = o.color, x = x,
+  return ui.picture { name = name, sprite = (o.sprites or numbers.sprites)[1], color = o.color, x = x,
                       width = o.size * Width, height = o.size }
 end
 
@@ -89,11 +93,12 @@ function numbers.counter(o)
 end
 
 -- An AnimationScoreUI, a NumberSpriteUI or a ComboChainUI: `places` digits that stay where they
--- are. Only the first of these wants them `turning`, at any `speed`.
+-- are, drawn with `sprites` [numbers.sprites]. Only the first of these wants them `turning`, at any
+-- `speed`.
 function numbers.meter(o)
   local row, names = digits(o, o.places, 0, o.turning and turning_digit or figure)
   return frame(o, "Meter") {
-    widget(o, NumberSpriteUI, { _digitValueNumberTemplates = names, _numberImages = numbers.sprites }), row,
+    widget(o, NumberSpriteUI, { _digitValueNumberTemplates = names, _numberImages = o.sprites or numbers.sprites }), row,
   }
 end
 
