@@ -67,12 +67,8 @@ Answer Describe(const GameView::Side& side) {
                            {"ready", holder.IsReady},
                            {"piece", Describe(holder.Piece)}});
     }
-    return {{"score", side.Score},
-            {"combo", side.Combo},
-            {"seeds", side.Seeds},
-            {"held", Describe(side.Held)},
-            {"touching", side.IsTouching},
-            {"holders", holders}};
+    return {{"score", side.Score},         {"combo", side.Combo},         {"seeds", side.Seeds},
+            {"held", Describe(side.Held)}, {"touching", side.IsTouching}, {"holders", holders}};
 }
 
 Answer Describe(const std::optional<GameView>& game) {
