@@ -12,7 +12,9 @@ namespace Kovra {
 
 SinglePlayGameData::SinglePlayGameData(std::shared_ptr<SinglePlayStageData> stage,
                                        std::uint64_t gameSeed, std::optional<RandomSeeds> seeds)
-    : SinglePlayGameData(PickedStage::Find(), std::move(stage), gameSeed, seeds) {}
+    // A stage handed in, as a replay's, comes from no row of the stage table.
+    : SinglePlayGameData(stage ? PickedStage{} : PickedStage::Find(), std::move(stage), gameSeed,
+                         seeds) {}
 
 SinglePlayGameData::SinglePlayGameData(const PickedStage& picked,
                                        std::shared_ptr<SinglePlayStageData> stage,
