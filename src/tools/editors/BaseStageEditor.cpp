@@ -96,14 +96,12 @@ void BaseStageEditor::PrepareScene() {
     // A folder that can't be made is reported by the save that needs it.
     std::error_code ignored;
     std::filesystem::create_directories(LocalFolder(), ignored);
-    _openerScene =
-        main.SceneLoader->GetParameterFromPrevScenePacket<std::string>(DefaultOpener, OPENER_SCENE);
 }
 
 void BaseStageEditor::OnClose() {
     if (std::exchange(_isClosing, true)) return;
-    // The editors, like their opener, are no scene type of the loader: they come and go by name.
-    (void)World::Get().LoadSceneAsync(_openerScene, LoadMode::Single);
+    // The editors, like the shelves, are no scene type of the loader: they come and go by name.
+    (void)World::Get().LoadSceneAsync(CloseScene, LoadMode::Single);
 }
 
 void BaseStageEditor::InitializationUI() {

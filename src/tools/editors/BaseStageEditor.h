@@ -30,10 +30,8 @@ public:
     using Target = IO::File::Target;
 
     static inline int tcpServerPort = 3000;
-    /// The hand-over key of the screen that opens an editor, by its scene's name. An editor
-    /// without it goes back to `DefaultOpener`.
-    static constexpr const char* OPENER_SCENE = "OPENER_SCENE";
-    static constexpr const char* DefaultOpener = "DebugStageLoad";
+    /// Where CLOSE goes: the stage shelves, which open the editors from the game.
+    static constexpr const char* CloseScene = "DebugStageLoad";
     static const Names BASE_INPUT_FIELD_NAMES;
     static const Names BASE_TOGGLE_NAMES;
 
@@ -156,7 +154,6 @@ private:
     /// Numbers the exchanges: how many were asked for, and how many are over.
     int _askedCount = 0;
     int _answeredCount = 0;
-    std::string _openerScene = DefaultOpener;
     bool _isClosing = false;
     std::optional<ServerFileInfo> _currentSelectStageInfo;
     std::vector<ServerFileInfo> _stageFileInfo;

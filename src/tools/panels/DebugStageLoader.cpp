@@ -10,7 +10,6 @@
 #include "foundation/stages/SinglePlayStageData.h"
 #include "foundation/storage/LocalStorage.h"
 #include "menus/tour/FairoStageLoader.h"
-#include "tools/editors/BaseStageEditor.h"
 #include "tools/panels/StagePropertyUI.h"
 
 namespace Kovra::Debug::DebugStageLoad {
@@ -111,8 +110,6 @@ void DebugStageLoader::PlayStage() {
 void DebugStageLoader::EditStage() {
     if (!CurrentStage() || !CanLeave()) return;
     IsVersus() ? HandOver<MultiPlayStageData>() : HandOver<SinglePlayStageData>();
-    Main::Instance()->SceneLoader->GetPrevScenePacket()->SetPrameter(
-        StageEditor::BaseStageEditor::OPENER_SCENE, World::Get().MainSceneName());
     _isLeaving = true;
     // The editors are no scene type of the loader: they open by name, as at the start, and take
     // their cameras themselves.
