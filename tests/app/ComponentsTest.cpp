@@ -20,7 +20,7 @@ const std::map<std::string_view, std::string_view> LeftOut = [] {
     add("the play screens count the score up in text",
         {"AnimationScoreUI", "ScoreSpriteUI", "SumScoreUI", "UserStatusScoreUI", "LerpNumberUI"});
     add("endless play counts its best up in text", {"HighScoreSpriteUI", "GameRecordeScoreUI"});
-    add("the chain is counted by the counter beside the popups, in fixed places",
+    add("the chain is counted in the play header, in fixed places",
         {"ChainNumberUI", "OneDigitNumberAnmationUI"});
     add("the popup over a group tells its combo count and its forecast, and nothing would set "
         "these ones' count or group",

@@ -5,7 +5,7 @@ local ui = require "Kit.ui"
 
 return ui.window {
   name = "MissionDetails", title = "MISSION", active = false, width = 690, height = 720, y = 40,
-  onClose = { Call("../..", "SelfDestroy"), Call("../..", "DestroySceneObjects") },
+  onClose = Call("../..", "DestroySceneObjects"),
   -- Each showing is a copy of its own.
   CloseButtonUI { _destroyTargetList = { "." } },
   MissionDetialUI {
