@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "actors/players/ActorPlayer.h"
 #include "actors/players/IActorController.h"
 #include "board/game/CurrentGame.h"
@@ -366,15 +368,59 @@ TEST_F(OptionWindowTest, VolumesChangeAtOnceAndTogglesFollowTheirSliders) {
     EXPECT_EQ(MusicVolume(), 0);
     EXPECT_EQ(At<Text>("#BGM/Value")->Value, "0");
     Press("BGMToggle");
-    EXPECT_EQ(MusicVolume(), 0) << "switching on leaves the slider alone";
+    EXPECT_FLOAT_EQ(MusicVolume(), 0.5f) << "switching on brings back the volume switched off";
 
     Slide("SESlider", -150);
     EXPECT_FALSE(At<Toggle>("#SEToggle")->IsOn());
     Slide("SESlider", 0);
     EXPECT_TRUE(At<Toggle>("#SEToggle")->IsOn());
+    Press("SEToggle");
+    EXPECT_EQ(At<Slider>("#SESlider")->Value(), 0);
+    Press("SEToggle");
     Press("TurnRightToggle");
     EXPECT_FLOAT_EQ(dynamic_cast<NullAudioDevice&>(AudioDevice::Get()).Played().back().Volume,
                     0.5f);
+}
+
+TEST_F(OptionWindowTest, SwitchingOnBringsBackTheVolumeSwitchedOffOrFullVolume) {
+    struct Case {
+        const char* silencing;
+        std::function<void()> silence;
+        float heard;
+    };
+    const Case cases[] = {
+        {"by the slider", [&] { Slide("BGMSlider", -160); }, 1},
+        {"by the toggle, then the window closed and opened",
+         [&] {
+             Press("BGMToggle");
+             Press("CloseButton");
+             Press("OptionsButton");
+         },
+         0.5f},
+        {"by the toggle, then saved and opened in the next run",
+         [&] {
+             Press("BGMToggle");
+             Press("CloseButton");
+             Restart();
+             Press("OptionsButton");
+         },
+         1},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.silencing);
+        Restart();
+        Press("OptionsButton");
+        Slide("BGMSlider", 0);
+        test.silence();
+        ASSERT_EQ(MusicVolume(), 0);
+        ASSERT_FALSE(At<Toggle>("#BGMToggle")->IsOn());
+
+        Press("BGMToggle");
+        EXPECT_FLOAT_EQ(MusicVolume(), test.heard);
+        EXPECT_TRUE(At<Toggle>("#BGMToggle")->IsOn());
+        Press("CloseButton");
+        EXPECT_FLOAT_EQ(Main::Instance()->GameOptionData->SoundVolume.BGM, test.heard);
+    }
 }
 
 TEST_F(OptionWindowTest, ClosingSavesAndTheNextRunShowsTheSame) {

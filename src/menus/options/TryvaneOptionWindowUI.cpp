@@ -96,17 +96,30 @@ void TryvaneOptionWindowUI::OnDisable() {
 }
 
 void TryvaneOptionWindowUI::OnToggleChangeValue(const Toggle& sender) {
-    if (_disableChangeValueEvent || sender.IsOn()) return;
+    if (_disableChangeValueEvent) return;
     _disableChangeValueEvent = true;
-    (&sender == _bgmToggle.Get() ? _bgmSlider : _seSlider)->SetValue(0);
+    const bool isMusic = &sender == _bgmToggle.Get();
+    Slider& slider = *(isMusic ? _bgmSlider : _seSlider);
+    float& volumeBeforeOff = isMusic ? _bgmVolumeBeforeOff : _seVolumeBeforeOff;
+    if (sender.IsOn()) {
+        // A toggle that shows on over a silent slider would say the sound is back when it is not.
+        slider.SetNormalizedValue(volumeBeforeOff != 0 ? volumeBeforeOff : 1);
+    } else {
+        volumeBeforeOff = slider.NormalizedValue();
+        slider.SetValue(0);
+    }
     _disableChangeValueEvent = false;
 }
 
 void TryvaneOptionWindowUI::OnSliderChangeValue(const Slider& sender) {
     if (_disableChangeValueEvent) return;
     _disableChangeValueEvent = true;
+    const bool isMusic = &sender == _bgmSlider.Get();
+    Toggle& toggle = *(isMusic ? _bgmToggle : _seToggle);
     const bool isAudible = static_cast<int>(sender.Value()) != 0;
-    (&sender == _bgmSlider.Get() ? _bgmToggle : _seToggle)->SetIsOn(isAudible);
+    // Silenced by its slider, a sound has no volume of its own to come back to.
+    if (toggle.IsOn() && !isAudible) (isMusic ? _bgmVolumeBeforeOff : _seVolumeBeforeOff) = 0;
+    toggle.SetIsOn(isAudible);
     _disableChangeValueEvent = false;
 }
 

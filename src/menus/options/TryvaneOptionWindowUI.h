@@ -14,7 +14,8 @@ class TryvaneOptionWindowUI : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    /// Switching a sound off takes its slider to 0; switching it on leaves the slider alone.
+    /// Switching a sound off takes its slider to 0; switching it on brings back the volume it was
+    /// switched off at, or full volume when it was silent then.
     void OnToggleChangeValue(const Toggle& sender);
     /// A sound's toggle is on from a slider value of 1.
     void OnSliderChangeValue(const Slider& sender);
@@ -43,6 +44,10 @@ private:
     Ref<CircleTouchGamePadOptionUI> _circleTouchGameOptionUI;
     /// Keeps a toggle and its slider from answering each other.
     bool _disableChangeValueEvent = false;
+    /// The volumes the toggles were switched off at, from 0 to 1; 0 while there is none to bring
+    /// back. They outlive a closing of the window, which only hides it.
+    float _bgmVolumeBeforeOff = 0;
+    float _seVolumeBeforeOff = 0;
 };
 
 }  // namespace Kovra
