@@ -6,6 +6,7 @@
 #include "board/game/CurrentGame.h"
 #include "board/holders/TetriminoHolderController.h"
 #include "engine/core/Fields.h"
+#include "foundation/clocks/GameTimer.h"
 #include "foundation/events/EventListenerBase.h"
 #include "foundation/stages/SinglePlayStageData.h"
 #include "modes/core/GameProcessorBase.h"
@@ -86,6 +87,10 @@ protected:
     static GameView View() { return Hand::View(); }
     static GameProcessorBase& Processor() { return *GameProcessorBase::Current(); }
     static ActorStatus& Status() { return CurrentGame::User(PlayerType::I)->Status(); }
+    /// Ends the game by time in the next frame.
+    static void RunOutOfTime() {
+        CurrentGame::Clock()->LimitTime = CurrentGame::Clock()->NowTime();
+    }
 
     /// Makes the first slot's piece that shape, once the slot is ready.
     void Deal(Shape shape) {

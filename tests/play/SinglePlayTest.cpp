@@ -144,6 +144,17 @@ TEST_F(SinglePlayTest, TheTimeRunsOut) {
               0.01f);
 }
 
+TEST_F(SinglePlayTest, APieceStillInHandAtTheEndGoesBackToItsSlot) {
+    Start(PlainStage());
+    Deal(Shape::O);
+    Finger->Carry(First, {2, 2});
+    RunOutOfTime();
+    ASSERT_TRUE(Game->StepUntil([] { return View().IsFinished; }));
+    Game->Step();
+    EXPECT_FALSE(View().Player().Held);
+    EXPECT_TRUE(View().Player().Slot(First).Piece);
+}
+
 TEST_F(SinglePlayTest, TheOzoneSinksToItsLimit) {
     SinglePlayStageData stage = PlainStage();
     stage.GameOverOzonCount = 63;

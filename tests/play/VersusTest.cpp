@@ -114,6 +114,25 @@ TEST_F(VersusTest, TheRivalsPieceLandsAlmostAsSoonAsItLetsGo) {
     EXPECT_LE(frames, 3) << "it doesn't wait out the player's landing time";
 }
 
+TEST_F(VersusTest, PiecesStillInHandAtTimeUpGoBackToTheirSlotsOnBothSides) {
+    Rows rows(10, "..........");
+    rows[9][0] = 'R';
+    Start(MakeBoard(rows), 1, "MultiPlay");
+    Deal(Shape::O);
+    Finger->Carry(First, {0, 7});
+    ASSERT_TRUE(Game->StepUntil([] { return Rival().IsLockTetriminoHolder(); }));
+    const Ref<TetriminoHolderController> rivalSlot = Rival().TetriminoHolderController();
+    const Ref<TetriminoBase> rivalPiece = rivalSlot->TetriminoBase;
+    RunOutOfTime();
+    ASSERT_TRUE(Game->StepUntil([] { return View().IsFinished; }));
+
+    Game->Step();
+    for (const GameView::Side& side : View().Sides) EXPECT_FALSE(side.Held);
+    EXPECT_TRUE(View().Player().Slot(First).Piece);
+    EXPECT_EQ(rivalSlot->RestingTetrimino(), rivalPiece);
+    EXPECT_EQ(rivalPiece->State(), TetriminoState::Standby) << "it shows no marks of a misfit";
+}
+
 TEST_F(VersusTest, TheThirdComboStepRollsAnItemThatCanBeUsed) {
     StartAlone();
     for (const int x : {0, 2, 4}) {

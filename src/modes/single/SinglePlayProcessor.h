@@ -193,6 +193,7 @@ protected:
     void FinishByLimit();
     /// Loses the game, and says so, when no combo runs and no piece fits.
     bool FinishIfStailmate();
+    /// Lets go of every side's touches, and sends back the pieces still in hand.
     void CancelTouches();
     /// Hands the result to the next scene under its class's key. On a tour the stage index goes
     /// with it.

@@ -110,8 +110,12 @@ Routine SinglePlayProcessor::ProcessClose() {
 }
 
 void SinglePlayProcessor::CancelTouches() {
-    for (IActorController* actor : _updateOrderActor)
+    for (IActorController* actor : _updateOrderActor) {
         PlayScene().GameUIEventExecutor->ExecCancelTouchEvent(*actor);
+        // Nothing puts a piece once the game has ended, so one still in hand would hang over the
+        // board under the announcements.
+        if (actor->TetriminoHolderController()) CancelPutTetrimino(actor->PlayerType(), true);
+    }
 }
 
 bool SinglePlayProcessor::DirectionUpdate() {

@@ -220,6 +220,7 @@ bool MultiPlayProcessor::CheckGameFinishTask() {
 }
 
 Routine MultiPlayProcessor::ProcessClose() {
+    CancelTouches();
     RaiseSequence(SequenceEventType::EarlyEnd);
     co_await AnnounceWinner();
     RaiseSequence(SequenceEventType::End);
