@@ -112,6 +112,65 @@ TEST_F(UiTest, HitsComeTopmostFirstAndHeedMasksGroupsAndFilters) {
     EXPECT_THAT(NamesAt(Middle), IsEmpty());
 }
 
+// What the canvas doesn't draw takes no touch and isn't listed, until it shows. A clear picture is
+// still drawn, so it stays a hit area on purpose.
+TEST_F(UiTest, AControlTakesTapsOnlyOnceItCanBeSeen) {
+    const struct {
+        const char* Name;
+        std::function<void(SceneObject& panel, SceneObject& button)> Hide;
+        bool IsSeen;
+    } cases[] = {
+        {"shown", [](SceneObject&, SceneObject&) {}, true},
+        {"fading in",
+         [](SceneObject&, SceneObject& button) {
+             button.AddComponent<CanvasGroup>()->Alpha = 0.1f;
+         },
+         true},
+        {"faded out",
+         [](SceneObject&, SceneObject& button) { button.AddComponent<CanvasGroup>()->Alpha = 0; },
+         false},
+        {"under a faded-out parent",
+         [](SceneObject& panel, SceneObject&) { panel.AddComponent<CanvasGroup>()->Alpha = 0; },
+         false},
+        {"on a canvas of its own under a faded-out parent",
+         [](SceneObject& panel, SceneObject& button) {
+             panel.AddComponent<CanvasGroup>()->Alpha = 0;
+             button.AddComponent<Canvas>();
+         },
+         false},
+        {"too faint to show",
+         [](SceneObject&, SceneObject& button) {
+             button.AddComponent<CanvasGroup>()->Alpha = 0.001f;
+         },
+         false},
+        {"squashed flat", [](SceneObject&, SceneObject& button) { button.LocalScale.x = 0; },
+         false},
+        {"under an inactive parent",
+         [](SceneObject& panel, SceneObject&) { panel.SetActive(false); }, false},
+        {"with a clear picture",
+         [](SceneObject&, SceneObject& button) { button.AddComponent<Image>()->Color.a = 0; },
+         true},
+    };
+    for (const auto& [name, hide, isSeen] : cases) {
+        const Ref<RectTransform> panel = Add<RectTransform>("Panel", Root);
+        const Ref<Button> button = Add<Button>("Button", &panel->Object());
+        int clicks = 0;
+        button->OnClick.AddListener(button, [&] { ++clicks; });
+        hide(panel->Object(), button->Object());
+        Step();
+
+        const auto reachable = EventSystem::Get().ReachableControls();
+        EXPECT_EQ(reachable.size(), isSeen ? 1 : 0) << name;
+        Touches::Press(Middle);
+        Step();
+        Touches::Release();
+        Step();
+        EXPECT_EQ(clicks, isSeen ? 1 : 0) << name;
+        Destroy(&panel->Object());
+        Step();
+    }
+}
+
 TEST_F(UiTest, AButtonClicksOnlyWhenAnUndisturbedPressEndsOnIt) {
     const Ref<CanvasGroup> group = Root->AddComponent<CanvasGroup>();
     const struct {

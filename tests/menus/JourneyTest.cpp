@@ -274,6 +274,25 @@ TEST_F(JourneyTest, ALongEnoughDragOrAButtonSwitchesTheView) {
     EXPECT_TRUE(CanPress("GroundButton")) << "a drag within a stage's button doesn't start it";
 }
 
+// The stages pop in one after another, the last almost a second after the map: a tap where one
+// is yet to appear finds the map beneath it.
+TEST_F(JourneyTest, AStageTakesTapsOnlyOnceItHasAppeared) {
+    constexpr Vector2 secret11{116, 502};
+    Open("AreaMap");
+    ASSERT_TRUE(Game->StepUntil([&] { return CanPress("SkyButton"); }));
+    EXPECT_FALSE(CanPress("Stage10"));
+    EXPECT_FALSE(CanPress("SecretStage11"));
+    Game->Tap(secret11);
+    Game->Step(30);
+    EXPECT_EQ(Game->Scene(), "AreaMap");
+    EXPECT_FALSE(Game->IsBusy());
+
+    ASSERT_TRUE(Game->StepUntil([&] { return CanPress("SecretStage11"); }, 60));
+    ASSERT_EQ(Game->FindControl("SecretStage11").value().Position, secret11);
+    Game->Tap(secret11);
+    Game->WaitForScene("SinglePlay");
+}
+
 TEST_F(JourneyTest, AStageIDSpellsOutItsButton) {
     Open("AreaMap");
     Game->Step(90);

@@ -12,8 +12,6 @@ namespace Kovra::Engine {
 
 namespace {
 
-constexpr float FaintestAlpha = 0.5f / 255;
-
 std::array<Vector2, 4> Corners(Rect area) {
     const Vector2 max = area.Max();
     return {{area.Min(), {max.x, area.y}, {area.x, max.y}, max}};
@@ -56,7 +54,7 @@ struct Ink {
         State.Blend = material.Shader->Blend(0).value_or(State.Blend);
     }
 
-    bool IsVisible() const { return Tint.a >= FaintestAlpha; }
+    bool IsVisible() const { return Tint.a >= DrawList::FaintestAlpha; }
 
     /// Whether a shape in this ink alone hides what is under it.
     bool IsOpaque() const {

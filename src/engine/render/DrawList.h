@@ -31,6 +31,9 @@ struct Paint {
 /// allows.
 class DrawList {
 public:
+    /// Anything fainter leaves no mark on an 8-bit target, so it isn't drawn.
+    static constexpr float FaintestAlpha = 0.5f / 255;
+
     /// Empties the list. Only `area` of the target will be drawn on.
     void Begin(const Matrix4& worldToPixels, PixelRect area);
 

@@ -51,10 +51,16 @@ bool BelongsToParentsCanvas(const SceneObject& child) {
     return child.IsActiveSelf() && !child.GetComponent<Canvas>();
 }
 
+/// Whether what lies under groups of this alpha shows at all. What doesn't is neither drawn nor
+/// touched: a control that fades in takes taps only once the player can see it.
+bool IsSeen(float alpha) {
+    return alpha >= DrawList::FaintestAlpha;
+}
+
 void DrawTree(const SceneObject& object, const Matrix4& toWorld, float alpha, DrawList& list) {
     const Element element(object);
     if (element.Group) alpha *= element.Group->Alpha;
-    if (alpha <= 0) return;
+    if (!IsSeen(alpha)) return;
 
     const bool clips = element.Rectangle && element.IsMask;
     if (element.Rectangle && (element.Picture || clips)) {
@@ -93,18 +99,21 @@ struct Probe {
     }
 };
 
-void RaycastTree(SceneObject& object, const Matrix4& toWorld, const Probe& probe,
+void RaycastTree(SceneObject& object, const Matrix4& toWorld, float alpha, const Probe& probe,
                  std::vector<Ref<SceneObject>>& hits) {
     const Element element(object);
-    if (element.Group && !element.Group->BlocksRaycasts) return;
-    if (!probe.PassesFilters(object)) return;
+    if (element.Group) {
+        if (!element.Group->BlocksRaycasts) return;
+        alpha *= element.Group->Alpha;
+    }
+    if (!IsSeen(alpha) || !probe.PassesFilters(object)) return;
 
     const bool isInside = element.Rectangle && element.Rectangle->LocalRect().Contains(
                                                    ToLocal(toWorld, probe.WorldPoint));
     if (element.IsMask && !isInside) return;
     for (const auto& child : object.Children() | std::views::reverse) {
         if (!BelongsToParentsCanvas(*child)) continue;
-        RaycastTree(*child, toWorld * child->LocalMatrix(), probe, hits);
+        RaycastTree(*child, toWorld * child->LocalMatrix(), alpha, probe, hits);
     }
     if (isInside && element.StopsTouches()) hits.emplace_back(&object);
 }
@@ -171,9 +180,10 @@ Vector2 Canvas::ScreenToLocal(const SceneObject& object, Vector2 screenPoint) {
 void Canvas::Raycast(Vector2 screenPoint, std::vector<Ref<SceneObject>>& hits) const {
     const Camera* camera = EventCamera();
     if (!IsSeenBy(camera) || (camera && !camera->IsActiveAndEnabled())) return;
-    if (!GroupsAbove(Object()).BlocksRaycasts) return;
+    const CanvasGroup::Effect above = GroupsAbove(Object());
+    if (!above.BlocksRaycasts) return;
     const Probe probe{screenPoint, Vector2(ScreenToWorld(screenPoint)), camera};
-    RaycastTree(Object(), Object().WorldMatrix(), probe, hits);
+    RaycastTree(Object(), Object().WorldMatrix(), above.Alpha, probe, hits);
 }
 
 bool Canvas::IsSeenBy(const Camera* camera) const {

@@ -13,6 +13,7 @@ public:
         bool BlocksRaycasts = true;
     };
 
+    /// Too faint to show, nothing below is drawn or touched.
     float Alpha = 1;
     /// Off, the controls still stop a touch but don't answer it.
     bool Interactable = true;

@@ -14,7 +14,7 @@ public:
     Engine::Color Color;
     /// Multiplies `Color`; a control shows its state through it.
     Engine::Color Tint;
-    /// Whether it stops touches, even when it is fully transparent.
+    /// Whether it stops touches, even when its colour is fully transparent.
     bool RaycastTarget = true;
     /// Null for the plain one.
     std::shared_ptr<Engine::Material> Material;
