@@ -55,7 +55,6 @@ end
 return Scene {
   Object "CutScene" {
     CutSceneManager { _director = "/Stage", _resultSceneType = "AreaMap" },
-    SceneObjectContainer { AffterActiveSceneObjectList = { "#SkipButton" } },
     sound.music "Title",
   },
   Object "Stage" {

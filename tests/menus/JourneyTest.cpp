@@ -396,6 +396,26 @@ TEST_F(JourneyTest, TapsGivenToTheCutSceneNeverReachTheMap) {
     Game->WaitForScene("SinglePlay");
 }
 
+// The opening lasts 11 s.
+TEST_F(JourneyTest, TheCutScenesSkipStaysFromItsFirstFrameAndWorksAtOnce) {
+    const auto openTheCutScene = [&] {
+        Open("Title");
+        Game->PressWhenReady("MapButton");
+        ASSERT_TRUE(Game->StepUntil([&] { return CanPress("SkipButton"); }));
+    };
+    openTheCutScene();
+    std::vector<int> missing;
+    for (int frame = 1; frame <= 60; ++frame) {
+        Game->Step();
+        if (!CanPress("SkipButton")) missing.push_back(frame);
+    }
+    EXPECT_THAT(missing, IsEmpty());
+
+    openTheCutScene();
+    Game->Press("SkipButton");
+    Game->WaitForScene("AreaMap", 180);
+}
+
 TEST_F(JourneyTest, AMissingCutSceneIsLoggedAndPassedOver) {
     Open("AreaCutScene");
     Hand(SceneType::AreaMap, "CUT_SCENE_AREA_ID", std::string("999"));
