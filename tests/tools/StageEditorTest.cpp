@@ -353,6 +353,21 @@ TEST_F(StageEditorTest, RandomHolesLieBetweenTheTwoCountsAndAreOfEachLevelAlike)
         EXPECT_NEAR(std::ranges::count(full.HoleTypes, level), 133, 30) << level;
 }
 
+TEST_F(StageEditorTest, ANameIsSavedWithoutTheBlanksAroundIt) {
+    OpenSingle();
+    for (const auto& [typed, name] : {std::pair{"  a  ", "a"}, std::pair{"\tb c \n", "b c"}}) {
+        Type("SaveFileNameInputField", typed);
+        PressFor("SaveButton", "/" + std::string(name) + ".json");
+        EXPECT_EQ(FromJson<DebugStageEditorData>(Saved(name, false).Twin).FileName, name);
+    }
+    Names files;
+    for (const auto& entry : fs::directory_iterator(LocalFile(""))) {
+        files.push_back(entry.path().filename());
+    }
+    std::ranges::sort(files);
+    EXPECT_THAT(files, ElementsAre("a.debug.json", "a.json", "b c.debug.json", "b c.json"));
+}
+
 TEST_F(StageEditorTest, ARefusedSaveIsReportedAndWritesNothing) {
     OpenSingle();
     const auto expectRefused = [&](const std::string& reason) {
@@ -363,7 +378,11 @@ TEST_F(StageEditorTest, ARefusedSaveIsReportedAndWritesNothing) {
             EXPECT_TRUE(entry.is_directory()) << entry;
         }
     };
-    for (const char* name : {"", " \t ", "../up", "a/b", "a\\b", "..", "a.debug"}) {
+    for (const char* name : {"", " \t "}) {
+        Type("SaveFileNameInputField", name);
+        expectRefused("Can't save without a name");
+    }
+    for (const char* name : {"../up", "a/b", "a\\b", "..", " a.debug "}) {
         Type("SaveFileNameInputField", name);
         expectRefused("Can't save as");
     }

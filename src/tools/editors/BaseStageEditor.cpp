@@ -23,6 +23,14 @@ constexpr const char* EndlessGameModeToggle = "IsEnableEndlessGameMode";
 /// The board's cells and overlay marks, without what lies on layer 2.
 constexpr int AllButLayer2 = ~(1 << 2);
 
+constexpr std::string_view Blanks = " \t\n\r\f\v";
+
+std::string_view Trimmed(std::string_view text) {
+    const std::size_t begin = text.find_first_not_of(Blanks);
+    if (begin == text.npos) return {};
+    return text.substr(begin, text.find_last_not_of(Blanks) + 1 - begin);
+}
+
 const NumberProperties<DebugStageEditorData> PieceNumbers = {
     {"CoolTime", &DebugStageEditorData::CoolTime, ""},
     {"MoveDelay", &DebugStageEditorData::MoveDelay, ""},
@@ -136,7 +144,7 @@ void BaseStageEditor::PaintStroke() {
 }
 
 std::string BaseStageEditor::SaveFileName() const {
-    return InputNamed(SaveFileNameInput).Value();
+    return std::string(Trimmed(InputNamed(SaveFileNameInput).Value()));
 }
 
 void BaseStageEditor::SetSaveFileName(std::string name) const {

@@ -74,6 +74,7 @@ protected:
     virtual void _OnLoadDebugData(const DebugStageEditorData* debugStageData);
     virtual RoutineOf<DebugStageEditorData> CreateDebugStageSaveData();
 
+    /// The typed name without the blanks around it, which no one means as part of a file name.
     std::string SaveFileName() const;
     void SetSaveFileName(std::string name) const;
     std::string ServerName() const;

@@ -209,11 +209,10 @@ void BaseStageEditor::OnOverwriteSave() {
 
 Routine BaseStageEditor::SaveByName() {
     const std::string name = SaveFileName();
+    if (name.empty()) throw Error("Can't save without a name: type one beside Name");
     const std::string fileName = name + std::string(StageFile::Extension);
-    // A name of blanks alone is as good as none, and one like "a.debug" would replace the twin of
-    // "a".
-    const bool isBlank = name.find_first_not_of(" \t\n\r\f\v") == name.npos;
-    if (isBlank || name.find_first_of("/\\") != name.npos || Contains(name, "..") ||
+    // One like "a.debug" would replace the twin of "a".
+    if (name.find_first_of("/\\") != name.npos || Contains(name, "..") ||
         Contains(fileName, StageDebugFile::Extension)) {
         throw Error("Can't save as \"{}\": give a plain name, without / \\ .. or .debug", name);
     }
