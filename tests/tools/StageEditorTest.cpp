@@ -296,6 +296,26 @@ TEST_F(StageEditorTest, TheOzoneGaugeStaysInItsStripWhenTheCountsExceedTheBoard)
     expectShown("3", "12", width / 3, width);
 }
 
+TEST_F(StageEditorTest, TheOzoneGaugeFollowsTheBoardOnScreenNotTheTypedSize) {
+    OpenSingle();
+    MakeBoard(4, 5);
+    Type("GameOverOzonCount", "5");
+    const auto& gauge = *World::FindFirst<RateGaugeUI>();
+    const float width = gauge.Object().GetComponent<RectTransform>()->Width();
+    const auto expectCells = [&](float cells) {
+        Game->Step();
+        EXPECT_FLOAT_EQ(gauge.StartPointRectTransform()->Object().LocalPosition.x,
+                        width * 5 / cells);
+    };
+    Type("WdithInputField", "51");
+    expectCells(20);
+    Press("CreateButton");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Width is 51")));
+    expectCells(20);
+    MakeBoard(10, 5);
+    expectCells(50);
+}
+
 TEST_F(StageEditorTest, AnEndlessTwinHoldsTheTablesChosenOnTheServer) {
     Server.Store("./EndlessLevel/steep.json", R"({"Items":[{"ID":0,"Params":{"FinishTime":7}}]})");
     Server.Store("./EndlessGimmickTimeLayer/calm.json", R"({"Items":[{"ID":0},{"ID":1}]})");

@@ -151,7 +151,8 @@ void SinglePlayStageEditor::UpdateGauge() const {
     _rateGaugeUI->Begin = typed(OverCountInput);
     _rateGaugeUI->End = typed(ClearCountInput);
     _rateGaugeUI->Current = static_cast<float>(GetOzonCount());
-    _rateGaugeUI->Range = typed(WidthInput) * typed(HeightInput);
+    // The board's, as saving takes it: a size that is typed counts only once a board is built.
+    _rateGaugeUI->Range = static_cast<float>(_gameField.Width() * _gameField.Height());
 }
 
 int SinglePlayStageEditor::GetOzonCount() const {
