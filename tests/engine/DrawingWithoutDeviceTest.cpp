@@ -98,6 +98,24 @@ TEST_F(TextLayouts, ShrinkOnlyAsFarAsNeededAndAllowed) {
     }
 }
 
+TEST_F(TextLayouts, EndInAnEllipsisWhereEvenTheSmallestSizeOverflows) {
+    const std::string text = "go on patching the sky, " + std::string(40, 'W');
+    const TextFormat format{.FontSize = 20, .Wraps = true, .MinFontSize = 16, .Ellipsis = true};
+    const std::pair<Rect, std::vector<std::u32string>> cases[] = {
+        {{0, 0, 120, 20}, {U"goonpatchi…"}},
+        {{0, 0, 300, 45}, {U"goonpatchingthesky,", U"WWWWWWWWWWWWWWWWWW…"}},
+        {{0, 0, 120, 5}, {U"…"}},
+    };
+    TextLayout layout;
+    for (const auto& [box, lines] : cases) {
+        layout.Update(text, format, box);
+        EXPECT_THAT(LinesOf(layout), ElementsAreArray(lines)) << box.height;
+        EXPECT_LE(layout.Size().x, box.width) << box.height;
+    }
+    layout.Update(text, format, {0, 0, 120, 0});
+    EXPECT_EQ(layout.Glyphs().size(), 59u) << "a box without height sets no limit";
+}
+
 TEST_F(TextLayouts, FontsKernAndOutgrowAPage) {
     const auto font = Resources::Load<Font>(Font::DefaultPath);
     EXPECT_LT(font->Kerning('A', 'V'), 0);

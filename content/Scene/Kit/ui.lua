@@ -134,8 +134,8 @@ end)
 
 -- Pictures and words ------------------------------------------------------------------------------
 
-builder("label", "text size color align wrap shrink outline outlineColor bottomColor shadow "
-    .. "spacing lineHeight font",
+builder("label", "text size color align wrap shrink ellipsis outline outlineColor bottomColor "
+    .. "shadow spacing lineHeight font",
   { name = "Label", size = 34, width = 600, align = "center" },
   function(o)
     o.height = o.height or o.size * 1.5
@@ -146,6 +146,7 @@ builder("label", "text size color align wrap shrink outline outlineColor bottomC
       Text {
         text = o.text, fontSize = o.size, color = o.color, font = o.font,
         alignment = o.align:gsub("^%l", string.upper), wrap = o.wrap, shrink = o.shrink,
+        ellipsis = o.ellipsis,
         outlineWidth = o.outline == true and o.size / 9 or o.outline or nil,
         outlineColor = o.outlineColor or palette.ink, bottomColor = o.bottomColor,
         shadowOffset = o.shadow and { 0, -o.size / 12 } or nil,

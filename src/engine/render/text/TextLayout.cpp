@@ -60,6 +60,7 @@ void TextLayout::Update(std::string_view text, const TextFormat& format, Rect bo
     }
     Measure(format.FontSize);
     if (format.ShrinksToFit && format.MinFontSize < format.FontSize && !Fits()) Shrink();
+    if (format.Ellipsis && !Fits()) Abridge();
     Place();
 }
 
@@ -118,6 +119,26 @@ void TextLayout::Shrink() {
         (Fits() ? fitting : tooLarge) = _fontSize;
     }
     Measure(fitting);
+}
+
+void TextLayout::Abridge() {
+    const std::u32string whole = std::move(_characters);
+    const auto measureWith = [&](std::size_t kept) {
+        std::u32string_view beginning(whole.data(), kept);
+        while (!beginning.empty() && (IsSpace(beginning.back()) || beginning.back() == '\n'))
+            beginning.remove_suffix(1);
+        _characters = std::u32string(beginning) + U'…';
+        Measure(_fontSize);
+    };
+    // More of the text takes more room, so the longest beginning that fits is found by halving.
+    std::size_t fitting = 0;
+    std::size_t tooLong = whole.size();
+    while (tooLong - fitting > 1) {
+        const std::size_t middle = (fitting + tooLong) / 2;
+        measureWith(middle);
+        (Fits() ? fitting : tooLong) = middle;
+    }
+    measureWith(fitting);
 }
 
 void TextLayout::Place() {

@@ -47,6 +47,8 @@ private:
     float Step(int index) const;
     bool Fits() const;
     void Shrink();
+    /// Keeps the longest beginning that fits with an ellipsis after it.
+    void Abridge();
     void Place();
 
     std::string _text;

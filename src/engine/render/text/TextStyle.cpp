@@ -12,6 +12,7 @@ void TextFormat::Describe(Fields& fields) {
     fields("wrap", Wraps);
     fields("shrink", ShrinksToFit);
     fields("minFontSize", MinFontSize);
+    fields("ellipsis", Ellipsis);
     fields("lineHeight", LineHeight);
     fields("letterSpacing", LetterSpacing);
 }

@@ -32,6 +32,8 @@ struct TextFormat {
     /// Lowers the size, to `MinFontSize` at most, until the text fits its box.
     bool ShrinksToFit = true;
     float MinFontSize = 12;
+    /// Ends the text with "…" where it leaves the box, if it does so at its smallest size.
+    bool Ellipsis = false;
     /// From baseline to baseline, in font sizes.
     float LineHeight = 1.25f;
     float LetterSpacing = 0;
