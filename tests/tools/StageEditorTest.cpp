@@ -406,6 +406,9 @@ TEST_F(StageEditorTest, ARefusedSaveIsReportedAndWritesNothing) {
         Type("SaveFileNameInputField", name);
         expectRefused("Can't save as");
     }
+    // Its twin's name would be too long for the file system.
+    Type("SaveFileNameInputField", std::string(245, 'n'));
+    expectRefused("longer than 244 bytes");
     Type("SaveFileNameInputField", "fine");
 
     Type("GameClearOzonCount", "8.5");

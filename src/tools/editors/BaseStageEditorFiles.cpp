@@ -14,6 +14,8 @@ namespace fs = std::filesystem;
 using TcpServer::TcpReceive;
 
 constexpr double ExchangeTimeOut = 5;
+/// What leaves room for the twin's extension in the 255 bytes that file systems allow a name.
+constexpr std::size_t LongestSaveName = 255 - StageDebugFile::Extension.size();
 /// How long a frame waits for a reply. Most come within it, and it keeps the time-out meaningful
 /// where frames are not paced by a display.
 constexpr std::chrono::milliseconds PatiencePerFrame(10);
@@ -210,6 +212,10 @@ void BaseStageEditor::OnOverwriteSave() {
 Routine BaseStageEditor::SaveByName() {
     const std::string name = SaveFileName();
     if (name.empty()) throw Error("Can't save without a name: type one beside Name");
+    // Else the stage could be written and its twin, whose name is longer, not.
+    if (name.size() > LongestSaveName) {
+        throw Error("Can't save under a name longer than {} bytes: \"{}\"", LongestSaveName, name);
+    }
     const std::string fileName = name + std::string(StageFile::Extension);
     // One like "a.debug" would replace the twin of "a".
     if (name.find_first_of("/\\") != name.npos || Contains(name, "..") ||
