@@ -425,6 +425,32 @@ TEST_F(StageEditorTest, ARefusedSaveIsReportedAndWritesNothing) {
     expectRefused("not connected");
 }
 
+TEST_F(StageEditorTest, AMessageStaysInsideItsBoxAndSaysWhatIsWrongFirst) {
+    OpenSingle();
+    const Text& message =
+        *World::FindFirst<BaseStageEditor>()->Object().Find("#Message")->GetComponent<Text>();
+    const Rect box = RectTransform::Beside(message).LocalRect();
+    std::string words;
+    for (int i = 0; i < 60; ++i) words += "word ";
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string(300, 'n'), "nnnn…nnnn"},
+        {words, ": \"word word"},
+    };
+    for (const auto& [name, quoted] : cases) {
+        Type("SaveFileNameInputField", name);
+        Press("SaveButton");
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(name.substr(0, 295))));
+        EXPECT_THAT(message.Value, HasSubstr(quoted));
+        TextLayout layout;
+        layout.Update(message.Value, message.Format, box);
+        EXPECT_LE(layout.Size().x, box.width);
+        EXPECT_LE(layout.Size().y, box.height);
+        std::u32string shown;
+        for (const auto& glyph : layout.Glyphs()) shown += glyph.Character;
+        EXPECT_NE(shown.find(U"longerthan244bytes:"), shown.npos) << message.Value;
+    }
+}
+
 TEST_F(StageEditorTest, AFaultyStageIsReportedAndLeavesTheEditorAsItWas) {
     OpenSingle();
     MakeBoard(2, 2);

@@ -269,8 +269,8 @@ function editor.scene(o)
                                                    sound = "cancel", onClick = editor.call("OnClose") })),
         fileRows(o.name),
         ui.label(at(margin + 4, 222, { name = "Message", text = o.hint, size = 17, width = fullWidth - 8,
-                                       height = 34, align = "left", wrap = true, font = "Font/Bold",
-                                       color = palette.paleMint })),
+                                       height = 34, align = "left", wrap = true, ellipsis = true,
+                                       font = "Font/Bold", color = palette.paleMint })),
         ui.rect(at(tools.x, tools.y, { name = "Tools", width = tools.width, height = tools.height,
           flow(tools.width, 2, {
             editor.input { "WdithInputField", "Width", 10 },
