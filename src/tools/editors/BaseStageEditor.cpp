@@ -10,6 +10,7 @@
 #include "foundation/cameras/CameraManager.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/screen/Raycast.h"
+#include "tools/files/Blanks.h"
 #include "tools/link/Client.h"
 
 namespace Kovra::Debug::StageEditor {
@@ -22,14 +23,6 @@ constexpr const char* EndlessGameModeToggle = "IsEnableEndlessGameMode";
 
 /// The board's cells and overlay marks, without what lies on layer 2.
 constexpr int AllButLayer2 = ~(1 << 2);
-
-constexpr std::string_view Blanks = " \t\n\r\f\v";
-
-std::string_view Trimmed(std::string_view text) {
-    const std::size_t begin = text.find_first_not_of(Blanks);
-    if (begin == text.npos) return {};
-    return text.substr(begin, text.find_last_not_of(Blanks) + 1 - begin);
-}
 
 /// A longer word would take most of a line of the message box.
 constexpr std::size_t LongestShownWord = 60;
@@ -177,7 +170,7 @@ void BaseStageEditor::PaintStroke() {
 }
 
 std::string BaseStageEditor::SaveFileName() const {
-    return std::string(Trimmed(InputNamed(SaveFileNameInput).Value()));
+    return std::string(WithoutBlanksAround(InputNamed(SaveFileNameInput).Value()));
 }
 
 void BaseStageEditor::SetSaveFileName(std::string name) const {
