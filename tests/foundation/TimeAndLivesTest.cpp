@@ -97,6 +97,17 @@ TEST_F(TimeAndLives, LivesComeBackOneForEachWaitUpToTheMaximum) {
     }
 }
 
+// The title may act on the lives in the very frame in which the time comes.
+TEST_F(TimeAndLives, TheTimeBringsTheDueLivesAndTheCountdownWithIt) {
+    UserData& user = *Main::Instance()->UserData;
+    LifeManager lives({.max_life = 5, .wait_time = 600});
+    user.Life = 3;
+    user.LastTime = DeviceTime - 500;
+    Run(lives.UpdateCurrentTime());
+    EXPECT_EQ(user.Life, 4);
+    EXPECT_EQ(lives.RecoverRemainTime(), 100);
+}
+
 TEST_F(TimeAndLives, TheTitleCountsDownByFramesAndAsksAgainEveryHalfMinute) {
     const Ref<SceneObject> title = TestHost::Make(R"({"name":"Title","components":[
         {"$type":"MenuDataManager"},{"$type":"MenuScene","MenuType":"None","MenuDataManager":"."}]})");

@@ -27,6 +27,7 @@
 #include "menus/title/TitleWidgets.h"
 #include "presentation/Heard.h"
 #include "support/EngineTest.h"
+#include "support/TimeServer.h"
 
 namespace Kovra {
 namespace {
@@ -48,9 +49,16 @@ protected:
     ~FirstScreensTest() override { WallClock::SetSource(nullptr); }
 
     void Restart(const std::string& scene = "Bootstrap") {
-        Game.reset();
-        Game.emplace(DriverOptions{.Scene = scene, .Seed = 1, .DataFolder = Data.Path()});
+        Open(scene);
         Arrive(scene == "Bootstrap" ? "StandAloneTitle" : scene);
+    }
+
+    /// Opens the game without running a frame.
+    void Open(const std::string& scene = "Bootstrap") {
+        Game.reset();
+        DriverOptions options{.Scene = scene, .Seed = 1, .DataFolder = Data.Path()};
+        options.Launch.SettingOverrides = SettingOverrides;
+        Game.emplace(options);
     }
 
     void Arrive(std::string_view scene) {
@@ -92,6 +100,7 @@ protected:
 
     LocalDateTime Now{std::chrono::local_days{2030y / 1 / 1}};
     TemporaryFolder Data;
+    Settings::Table SettingOverrides;
     std::optional<Driver> Game;
 };
 
@@ -99,8 +108,10 @@ class LivesTest : public FirstScreensTest {
 protected:
     /// The row of hearts, such as "XXX--".
     static std::string Hearts() {
+        const Ref<Component> row = At<Component>("#Lives");
+        if (!row->IsActiveAndEnabled()) return "hidden";
         std::string hearts;
-        for (const auto& child : At<Component>("#Lives")->Object().Children()) {
+        for (const auto& child : row->Object().Children()) {
             if (child->Name != "Heart" || !child->IsActiveSelf()) continue;
             const auto sprite = child->GetComponentInChildren<Image>()->Sprite;
             hearts += sprite == Resources::Load<Sprite>("Art/Ui/heart_full") ? 'X' : '-';
@@ -152,6 +163,58 @@ TEST_F(LivesTest, WithNoneStartIsOffUntilTimeBringsOneBack) {
     Now += 1h;
     Restart();
     EXPECT_EQ(Hearts(), "XXXXX");
+}
+
+/// Lives by the clock of a time server, which stands still until it is moved. The device's clock
+/// shows the same time, so that a server too slow for the game gives the same lives.
+class ServedLivesTest : public LivesTest {
+protected:
+    ServedLivesTest() {
+        SettingOverrides["HTTP_URL"] = Server.Url();
+        RestartForTheTime();
+    }
+
+    /// The server answers at the pace of the machine, whatever the frames do.
+    static constexpr int Patience = 1'000'000;
+
+    void RestartForTheTime() {
+        const Log::Capture log;
+        Restart();
+        ASSERT_TRUE(Game->StepUntil([&] { return log.Contains("UpdateTime -finish-"); }, Patience));
+    }
+
+    void Later(std::chrono::seconds wait) {
+        Now += wait;
+        Server.Advance(static_cast<double>(wait.count()));
+    }
+
+    TimeServer Server{static_cast<double>(TimeUtility::ToUnixTime(Now))};
+};
+
+// The record said 4 of 5, and two more were due. A start before the time was known did nothing,
+// and one in the frames after it spent a life from the 4 and then gave the two back, leaving 5.
+TEST_F(ServedLivesTest, StartWaitsForTheLivesThatCameBackMeanwhile) {
+    Game->PressWhenReady("StartButton");
+    Game->WaitForScene("EndlessPlay");
+    Later(650s);
+    Server.Hold(true);
+    Restart();
+    ASSERT_TRUE(Game->StepUntil([&] { return Server.Requests() > 0; }, Patience));
+    EXPECT_EQ(Hearts(), "hidden");
+    EXPECT_FALSE(CanPress("StartButton"));
+    Game->Tap({378, 1018});
+    EXPECT_EQ(User().Life, 4);
+
+    const Log::Capture log;
+    Server.Hold(false);
+    ASSERT_TRUE(Game->StepUntil([&] { return log.Contains("UpdateTime -finish-"); }, Patience));
+    EXPECT_EQ(Hearts(), "XXXXX");
+    Game->Press("StartButton");
+    Game->WaitForScene("EndlessPlay");
+    EXPECT_EQ(User().Life, 4);
+    EXPECT_NEAR(User().LastTime, Server.Time() + 300, 2) << "spent from a full stock";
+    Main::Instance()->LoadUserData();
+    EXPECT_EQ(User().Life, 4) << "as saved";
 }
 
 TEST_F(LivesTest, OnlyAFinishedVideoBringsOneBack) {

@@ -298,8 +298,7 @@ TEST_F(SpoiledInputTest, TimeReply) {
         ASSERT_TRUE(
             Game->StepUntil([&] { return round.Contains("UpdateTime -finish-"); }, 10'000'000));
 
-        // Lives that are due come back with the first update, a few frames after the reply.
-        Game->Step(10);
+        // The start is offered once the lives that are due have come back with the reply.
         Game->PressWhenReady("StartButton");
         Game->Step(10);
         EXPECT_THAT(Main::Instance()->UserData->Life,

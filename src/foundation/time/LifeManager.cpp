@@ -41,14 +41,22 @@ void LifeManager::Update() {
         Main::Instance()->CurrentScene->StartRoutine(UpdateCurrentTime());
     }
 
-    CalcLife();
-    const double untilNextLife = Main::Instance()->UserData->LastTime - _currentTime;
-    _recoverRemainTime = std::fmod(untilNextLife, _recoverLifeInterval);
+    FollowCurrentTime();
 }
 
 Routine LifeManager::UpdateCurrentTime() {
     co_await _timeGetter.UpdateTime();
     _currentTime = _timeGetter.NowTime();
+    // In the same frame, so that no start spends a life from the count of before and no countdown
+    // shows the time of before.
+    FollowCurrentTime();
+}
+
+void LifeManager::FollowCurrentTime() {
+    if (!IsInitialized()) return;
+    CalcLife();
+    const double untilNextLife = Main::Instance()->UserData->LastTime - _currentTime;
+    _recoverRemainTime = std::fmod(untilNextLife, _recoverLifeInterval);
 }
 
 void LifeManager::CalcLife() const {

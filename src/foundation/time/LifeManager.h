@@ -26,6 +26,7 @@ public:
     /// Once a frame. It starts later queries on the current scene's root, which the manager must
     /// therefore outlive.
     void Update();
+    /// Ends with the lives that are due given back and the countdown worked out.
     Routine UpdateCurrentTime();
     /// Adds every life whose time has come.
     void CalcLife() const;
@@ -36,11 +37,14 @@ public:
     bool IsInitialized() const { return _timeGetter.IsInitialized(); }
     bool IsUpdateingCurrentTime() const { return _timeGetter.IsUpdadingNowTime(); }
 
-    /// Seconds until the next life, and the same as "mm:ss".
+    /// Seconds until the next life, 0 until the time is known; and the same as "mm:ss".
     double RecoverRemainTime() const { return _recoverRemainTime; }
     std::string GetRemineTimeStr() const;
 
 private:
+    /// Gives back the lives that are due by the current time, and works out the countdown.
+    void FollowCurrentTime();
+
     double _currentTime = 0;
     int _maxLife;
     float _recoverLifeInterval;

@@ -25,9 +25,13 @@ StandAloneTitleProcessor::StandAloneTitleProcessor(IProcessData* processData,
     : MenuProcessorBase("Lua/Menu/Title", processData, sceneObjects) {}
 
 void StandAloneTitleProcessor::Initlaiize() {
+    // Until the time is known, the saved count may lack lives that have come back since; the hearts
+    // and the start wait for it.
     _lifeUI = _sceneObjects.FindSceneObject<LifeUI>();
+    _lifeUI->Object().SetActive(false);
     _startButton = _sceneObjects.FindSceneObject<EndlessGameStartButtonUI>();
     _startButton->Button()->OnClick.AddListener(this, [this] { OnStart(); });
+    SetStartButtonInterfactable();
 
     _debugButton = _sceneObjects.FindSceneObjectWithCheckFunc<Button>([](SceneObject& object) {
         return object.Name == "DebugButton" && object.GetComponent<Button>();
@@ -43,6 +47,9 @@ Routine StandAloneTitleProcessor::ProcessStart() {
     BannerADSManager::Instance()->ShowBanner(SceneType::StandAloneTitle);
     InputManager::Instance()->AutoUpdate = true;
     co_await _lifeManager.UpdateCurrentTime();
+    _lifeUI->Object().SetActive(true);
+    UpdateRecoveryTimeText();
+    SetStartButtonInterfactable();
     co_await MenuProcessorBase::ProcessStart();
 }
 
@@ -67,7 +74,7 @@ void StandAloneTitleProcessor::UpdateRecoveryTimeText() {
 
 void StandAloneTitleProcessor::SetStartButtonInterfactable() {
     if (_startButton && _startButton->Button()) {
-        _startButton->Button()->Interactable = User().Life > 0;
+        _startButton->Button()->Interactable = IsInitialized() && User().Life > 0;
     }
 }
 

@@ -25,6 +25,7 @@ public:
     Routine ProcessClose() override;
 
     void UpdateRecoveryTimeText();
+    /// The start is off while no life is left, and until the time is known.
     void SetStartButtonInterfactable();
     void OnStart();
     /// Takes a life and saves. Taking the first of a full stock starts the countdown.
