@@ -106,6 +106,12 @@ TEST_F(TimeAndLives, TheTimeBringsTheDueLivesAndTheCountdownWithIt) {
     Run(lives.UpdateCurrentTime());
     EXPECT_EQ(user.Life, 4);
     EXPECT_EQ(lives.RecoverRemainTime(), 100);
+
+    // Stamped by a clock that ran ahead of this one: the life truly comes so much later.
+    user.LastTime = DeviceTime + 650;
+    lives.Update();
+    EXPECT_NEAR(lives.RecoverRemainTime(), 650, 0.1);
+    EXPECT_EQ(lives.GetRemineTimeStr(), "10:49");
 }
 
 TEST_F(TimeAndLives, TheTitleCountsDownByFramesAndAsksAgainEveryHalfMinute) {

@@ -188,6 +188,19 @@ protected:
         Server.Advance(static_cast<double>(wait.count()));
     }
 
+    /// NEXT in whole seconds on each of that many frames, from the first on which it shows.
+    std::vector<int> Countdowns(int frames) {
+        EXPECT_TRUE(Game->StepUntil(
+            [&] { return Game->Scene() == "StandAloneTitle" && Countdown() != "hidden"; },
+            Patience));
+        std::vector<int> seconds;
+        for (int frame = 0; frame < frames; ++frame, Game->Step()) {
+            const std::string text = Countdown();
+            seconds.push_back(std::stoi(text.substr(0, 2)) * 60 + std::stoi(text.substr(3)));
+        }
+        return seconds;
+    }
+
     TimeServer Server{static_cast<double>(TimeUtility::ToUnixTime(Now))};
 };
 
@@ -215,6 +228,26 @@ TEST_F(ServedLivesTest, StartWaitsForTheLivesThatCameBackMeanwhile) {
     EXPECT_NEAR(User().LastTime, Server.Time() + 300, 2) << "spent from a full stock";
     Main::Instance()->LoadUserData();
     EXPECT_EQ(User().Life, 4) << "as saved";
+}
+
+// Frames had run the game's time ahead of the server's, so the next life was a little more than one
+// wait away, and NEXT showed that little more before it jumped to 04:59.
+TEST_F(ServedLivesTest, NextShowsTheTimeLeftFromItsFirstFrame) {
+    Game->Step(90);
+    Game->Press("StartButton");
+    const std::vector<int> afterSpending = Countdowns(10);
+    EXPECT_EQ(afterSpending.front(), 299);
+    Game->WaitForScene("EndlessPlay");
+
+    for (const std::chrono::seconds wait : {0s, 100s}) {
+        SCOPED_TRACE(wait.count());
+        Later(wait);
+        Open();
+        const std::vector<int> shown = Countdowns(150);
+        const double left = User().LastTime - Server.Time();
+        EXPECT_EQ(shown.front(), static_cast<int>(left));
+        EXPECT_TRUE(std::ranges::is_sorted(shown, std::greater{})) << testing::PrintToString(shown);
+    }
 }
 
 TEST_F(LivesTest, OnlyAFinishedVideoBringsOneBack) {

@@ -55,8 +55,9 @@ Routine LifeManager::UpdateCurrentTime() {
 void LifeManager::FollowCurrentTime() {
     if (!IsInitialized()) return;
     CalcLife();
-    const double untilNextLife = Main::Instance()->UserData->LastTime - _currentTime;
-    _recoverRemainTime = std::fmod(untilNextLife, _recoverLifeInterval);
+    // Not folded into one wait: more is left only when the clock that stamped the next life ran
+    // ahead of this one, and the life then truly comes that much later.
+    _recoverRemainTime = Main::Instance()->UserData->LastTime - _currentTime;
 }
 
 void LifeManager::CalcLife() const {
