@@ -191,6 +191,18 @@ TEST_F(MoveTest, TapsTurnAPieceInItsSlotAndOnTheBoard) {
     EXPECT_EQ(Picture()[4], "....X...");
 }
 
+// The turn that How To Play draws: an L standing on its foot lies down with the foot raised.
+TEST_F(MoveTest, WithTheFirstRunOptionsATapTurnsThePieceCounterClockwise) {
+    Start(PlainStage());
+    Deal(Shape::L);
+    Finger->Carry(First, {3, 3});
+    Game->Up();
+    Game->Tap(View().PositionOf({3, 3}));
+    Finger->LetLand();
+    EXPECT_THAT(Picture(), ElementsAre("........", "........", "....X...", "..XXX...", "........",
+                                       "........", "........", "........"));
+}
+
 TEST_F(MoveTest, AnItemIsPutLikeAPieceOrActsWhereItIsDropped) {
     Start(MakeStage({"o...", "....", "....", "...."}));
     DropItem(ItemType::Square1x1, StockItemType::SpAttack1x1, {0, 0});
