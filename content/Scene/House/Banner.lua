@@ -5,8 +5,8 @@ local ui = require "Kit.ui"
 
 local tips = {
   { "Art/Board/tile_player", "CLOSE A 2 × 2 SQUARE", "to patch the holes under it" },
-  { "Art/Board/item_level_up", "KEEP THE COMBO GOING", "every new square buys time" },
-  { "Art/Zevir/puff", "WATCH OUT FOR ZEVIRS", "clear a square on top of them" },
+  { "Art/Board/item_level_up", "KEEP THE COMBO GOING", "grow the group to buy more time" },
+  { "Art/Zevir/puff", "WATCH OUT FOR ZEVIRS", "clear a square right beside them" },
 }
 local secondsEach, fade = 6, 0.35
 
