@@ -85,6 +85,14 @@ TEST_F(VersusTest, APieceTurnsTheTilesAtItsSidesAndScoresForProtectedOnesToo) {
     EXPECT_EQ(Picture()[5], ".....R") << "an attack piece turns nothing";
 }
 
+TEST_F(VersusTest, APieceThatTouchesOnlyTheRivalsTilesMayBePut) {
+    StartAlone({"X.....", "......", "......", "......", "......", ".....R"});
+    Put(Shape::O, {2, 2});
+    EXPECT_THAT(Events->Take("Tetrimino"), ElementsAre("Tetrimino Cancel"));
+    Put(Shape::O, {3, 3});
+    EXPECT_THAT(Picture(), ElementsAre("X.....", "......", "......", "...XX.", "...XX.", ".....R"));
+}
+
 TEST_F(VersusTest, TheHigherScoreWinsAtTimeUpAndATieIsAWin) {
     for (const auto& [rivalScore, wins] : {std::pair{499, true}, {500, true}, {501, false}}) {
         StartAlone({"....", "....", "....", "...."}, 1);
