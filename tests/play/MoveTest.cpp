@@ -1,6 +1,8 @@
 #include "actors/items/ItemHolderController.h"
 #include "board/game/BaseGameData.h"
 #include "engine/core/World.h"
+#include "foundation/application/Main.h"
+#include "foundation/records/GameOptionData.h"
 #include "foundation/records/UserData.h"
 #include "play/PlayTest.h"
 
@@ -201,6 +203,24 @@ TEST_F(MoveTest, WithTheFirstRunOptionsATapTurnsThePieceCounterClockwise) {
     Finger->LetLand();
     EXPECT_THAT(Picture(), ElementsAre("........", "........", "....X...", "..XXX...", "........",
                                        "........", "........", "........"));
+}
+
+TEST_F(MoveTest, WithInstantPutAPieceStillTurnsInItsSlotAndLandsAsItIsLetGo) {
+    Start(PlainStage());
+    Main::Instance()->GameOptionData->TetriminoControlParam.UseLandingTime = false;
+    Game->Press("PauseButton");
+    Game->PressWhenReady("CloseButton");
+    ASSERT_TRUE(Game->StepUntil([] { return !View().IsPaused; }));
+
+    Deal(Shape::L);
+    Finger->TurnInSlot(First);
+    EXPECT_EQ(SlotCells(), Turned(Shape::L, 1));
+    Finger->Carry(First, {3, 3});
+    Game->Up();
+    Game->Step(2);
+    EXPECT_EQ(Tiles(), 4);
+    EXPECT_EQ(Picture()[2], "....X...");
+    EXPECT_EQ(Picture()[3], "..XXX...");
 }
 
 TEST_F(MoveTest, AnItemIsPutLikeAPieceOrActsWhereItIsDropped) {

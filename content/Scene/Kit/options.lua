@@ -123,7 +123,7 @@ function options.window(o)
     }),
     section("Piece", -4, 324, {
       setting("Rotation", "TURN", "The way a tap turns the piece", 102, rotation()),
-      setting("Landing", "INSTANT PUT", "Lands at once, and never turns", 0,
+      setting("Landing", "INSTANT PUT", "Lands at once; turns only in its slot", 0,
               ui.switch { name = "InstantPutSwitch", x = Right - 56 }),
       setting("GridLock", "SNAP TO GRID", "Moves from cell to cell", -102,
               ui.switch { name = "GridLockSwitch", x = Right - 56 }),
