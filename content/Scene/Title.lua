@@ -78,7 +78,7 @@ return Scene {
     -- The area's opening comes first, once a run.
     choice { name = "MapButton", label = "MAP", hint = "Pick any stage you like", icon = "map", color = "gold",
              with = AreaCutSceneButtonUI { _areaID = "101" }, onClick = Call(".", "Play", "OP"), y = -320, delay = 0.3 },
-    choice { name = "TourButton", label = "TOUR", hint = "Four stages, then a duel", icon = "flag", color = "white",
+    choice { name = "TourButton", label = "TOUR", hint = "Four stages, then the rival", icon = "flag", color = "white",
              scene = "TitleForFairo", y = -504, delay = 0.42 },
   },
 }

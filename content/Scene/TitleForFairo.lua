@@ -49,7 +49,7 @@ return Scene {
     route(),
     ui.button { name = "StartButton", label = "START", color = "gold", size = 58, width = 480, height = 128, y = -496,
                 sound = "Sound/trial/SE/Decide", onClick = menu.go "FairoStageLoader", ui.popIn(0.3) },
-    ui.label { name = "Hint", text = "Four stages, then a duel!", size = 30, y = -598, color = palette.white, outline = 4 },
+    ui.label { name = "Hint", text = "Four stages, then the rival!", size = 30, y = -598, color = palette.white, outline = 4 },
     ui.iconButton { name = "CloseButton", icon = "back", anchor = "topLeft", x = 72, y = -75, sound = "cancel",
                     onClick = menu.go "Title" },
   },
