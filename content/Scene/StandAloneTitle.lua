@@ -130,7 +130,6 @@ return Scene {
     camera = "/Camera", order = order.canvas,
     logo(),
     lives.row { y = -182 },
-    lives.videoButton { x = -240, y = -182 },
     start_button(),
     links(),
     ui.label { name = "Version", size = 20, color = palette.soft, align = "right", anchor = "bottomRight",

@@ -215,6 +215,7 @@ TEST_F(ServedLivesTest, StartWaitsForTheLivesThatCameBackMeanwhile) {
     ASSERT_TRUE(Game->StepUntil([&] { return Server.Requests() > 0; }, Patience));
     EXPECT_EQ(Hearts(), "hidden");
     EXPECT_FALSE(CanPress("StartButton"));
+    EXPECT_FALSE(CanPress("VideoLifeButton")) << "a video for a life that may have come back";
     Game->Tap({378, 1018});
     EXPECT_EQ(User().Life, 4);
 

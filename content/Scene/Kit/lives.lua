@@ -46,7 +46,22 @@ local function recovery()
   }
 end
 
--- The screen lists "#Lives" among its objects. o.y
+-- Plays a video for a life at once; it is off while the hearts are full, and after a skipped video
+-- until their number changes.
+local function videoButton()
+  return ui.iconButton {
+    name = "VideoLifeButton", icon = "video", color = "coral", size = 88, x = -240,
+    VideoNetVideoADS {},
+    SelfRecoveryLifeButtonUI { _button = ".", _videoADS = "." },
+    ui.picture {
+      name = "Badge", sprite = "heart_full", width = 40, height = 36, x = 30, y = 30,
+      ui.label { text = "+1", size = 18, y = 2, width = 40, outline = 2 },
+    },
+  }
+end
+
+-- The screen lists "#Lives" among its objects, and keeps them hidden until it knows how many lives
+-- have come back: until then neither a start nor a video can be offered for the right count. o.y
 function lives.row(o)
   return ui.rect {
     name = "Lives", y = o.y, width = RowWidth, height = 64,
@@ -54,21 +69,7 @@ function lives.row(o)
       _lifeContainer = "Heart", _life = "Art/Ui/heart_full", _noLife = "Art/Ui/heart_empty",
       _recoveryTimeParent = "Recovery", _remaningTimeText = "Recovery/Countdown/Time", _gainSound = sound.request "ItemGet",
     },
-    heart(), recovery(),
-  }
-end
-
--- Plays a video for a life at once; it is off while the hearts are full, and after a skipped video
--- until their number changes. o: x y
-function lives.videoButton(o)
-  return ui.iconButton {
-    name = "VideoLifeButton", icon = "video", color = "coral", size = 88, x = o.x, y = o.y,
-    VideoNetVideoADS {},
-    SelfRecoveryLifeButtonUI { _button = ".", _videoADS = "." },
-    ui.picture {
-      name = "Badge", sprite = "heart_full", width = 40, height = 36, x = 30, y = 30,
-      ui.label { text = "+1", size = 18, y = 2, width = 40, outline = 2 },
-    },
+    heart(), recovery(), videoButton(),
   }
 end
 
