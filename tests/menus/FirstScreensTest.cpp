@@ -6,6 +6,7 @@
 #include "board/input/CircleTouchPadUI.h"
 #include "board/pieces/TetriminoController.h"
 #include "drive/Driver.h"
+#include "drive/GameView.h"
 #include "engine/backend/null/NullAudioDevice.h"
 #include "engine/backend/null/NullPlatform.h"
 #include "engine/core/World.h"
@@ -447,6 +448,14 @@ protected:
         return -1;
     }
 
+    /// Whether the music toggle of the option window that is shown, on whichever screen, is on.
+    static bool IsMusicOn() {
+        for (const Ref<Toggle>& toggle : World::FindAll<Toggle>()) {
+            if (toggle->Object().Name == "BGMToggle") return toggle->IsOn();
+        }
+        throw Error("No option window is shown");
+    }
+
     /// Takes every control of the piece away from its default.
     void ChangePieceControls() {
         for (const char* name : {"TurnRightToggle", "InstantPutSwitch", "GridLockSwitch"})
@@ -494,6 +503,20 @@ TEST_F(OptionWindowTest, SwitchingOnBringsBackTheVolumeSwitchedOffOrFullVolume) 
              Press("OptionsButton");
          },
          0.5f},
+        {"by the toggle, then opened in a game's pause window",
+         [&] {
+             Press("BGMToggle");
+             Press("CloseButton");
+             Press("StartButton");
+             Game->WaitForScene("EndlessPlay");
+             ASSERT_TRUE(Game->StepUntil([] {
+                 const std::optional<GameView> game = GameView::Read();
+                 return game && game->IsStarted;
+             }));
+             Game->PressWhenReady("PauseButton");
+             Game->PressWhenReady("OptionsButton");
+         },
+         0.5f},
         {"by the toggle, then saved and opened in the next run",
          [&] {
              Press("BGMToggle");
@@ -510,11 +533,11 @@ TEST_F(OptionWindowTest, SwitchingOnBringsBackTheVolumeSwitchedOffOrFullVolume) 
         Slide("BGMSlider", 0);
         test.silence();
         ASSERT_EQ(MusicVolume(), 0);
-        ASSERT_FALSE(At<Toggle>("#BGMToggle")->IsOn());
+        ASSERT_FALSE(IsMusicOn());
 
         Press("BGMToggle");
         EXPECT_FLOAT_EQ(MusicVolume(), test.heard);
-        EXPECT_TRUE(At<Toggle>("#BGMToggle")->IsOn());
+        EXPECT_TRUE(IsMusicOn());
         Press("CloseButton");
         EXPECT_FLOAT_EQ(Main::Instance()->GameOptionData->SoundVolume.BGM, test.heard);
     }

@@ -68,6 +68,10 @@ public:
     Ref<CutSceneManager> CurrentCutSceneManager;
     /// The areas whose opening has played since the program started; it plays once a run.
     std::set<std::string> PlayedAreaOpenings;
+    /// The music and sound volumes, from 0 to 1, that an option window last switched off this run;
+    /// 0 while there is none to bring back. Each screen has a window of its own.
+    float BGMVolumeSwitchedOff = 0;
+    float SEVolumeSwitchedOff = 0;
 
     // None of these is null once `Init` has run.
     std::unique_ptr<Kovra::RenderTexturePool> RenderTexturePool;

@@ -1,5 +1,7 @@
 #include "menus/options/TryvaneOptionWindowUI.h"
 
+#include <tuple>
+
 #include "board/input/CircleTouchPadUI.h"
 #include "engine/ui/controls/Slider.h"
 #include "foundation/application/Main.h"
@@ -19,6 +21,18 @@ void Show(Slider& slider, float value, Vector2 range) {
 void Show(ToggleSwitch& toggle, bool isOn) {
     toggle.SetEnabled(true);
     toggle.SetValueOnDirect(isOn);
+}
+
+/// Kept for the run, so that a sound switched off on one screen comes back at its volume on
+/// another.
+float& VolumeSwitchedOff(bool isMusic) {
+    Main& main = *Main::Instance();
+    return isMusic ? main.BGMVolumeSwitchedOff : main.SEVolumeSwitchedOff;
+}
+
+/// A sound's toggle is on from a slider value of 1.
+bool IsAudible(const Slider& slider) {
+    return static_cast<int>(slider.Value()) != 0;
 }
 
 float Read(const Slider& slider, Vector2 range) {
@@ -41,7 +55,6 @@ void TryvaneOptionWindowUI::Describe(Fields& fields) {
     fields.Method("OnChangeRotateDirection", this, &TryvaneOptionWindowUI::OnChangeRotateDirection);
 }
 
-// Listens before the first showing, so that a saved volume of 0 switches its toggle off.
 void TryvaneOptionWindowUI::Awake() {
     for (const Ref<Toggle>& toggle : {_bgmToggle, _seToggle}) {
         toggle->OnValueChanged.AddListener(this,
@@ -56,8 +69,16 @@ void TryvaneOptionWindowUI::Awake() {
 void TryvaneOptionWindowUI::OnEnable() {
     SpinPad(true);
     const GameOptionData& options = *Main::Instance()->GameOptionData;
-    _bgmSlider->SetNormalizedValue(options.SoundVolume.BGM);
-    _seSlider->SetNormalizedValue(options.SoundVolume.SE);
+    // Showing the record switches nothing off, so a volume switched off on another screen stays
+    // to come back.
+    _disableChangeValueEvent = true;
+    for (const auto& [slider, toggle, volume] :
+         {std::tuple(_bgmSlider, _bgmToggle, options.SoundVolume.BGM),
+          std::tuple(_seSlider, _seToggle, options.SoundVolume.SE)}) {
+        slider->SetNormalizedValue(volume);
+        toggle->SetIsOn(IsAudible(*slider));
+    }
+    _disableChangeValueEvent = false;
 
     const TetriminoControlParam& control = options.TetriminoControlParam;
     _leftRotationToggle->SetIsOn(control.LeftRotate);
@@ -100,7 +121,7 @@ void TryvaneOptionWindowUI::OnToggleChangeValue(const Toggle& sender) {
     _disableChangeValueEvent = true;
     const bool isMusic = &sender == _bgmToggle.Get();
     Slider& slider = *(isMusic ? _bgmSlider : _seSlider);
-    float& volumeBeforeOff = isMusic ? _bgmVolumeBeforeOff : _seVolumeBeforeOff;
+    float& volumeBeforeOff = VolumeSwitchedOff(isMusic);
     if (sender.IsOn()) {
         // A toggle that shows on over a silent slider would say the sound is back when it is not.
         slider.SetNormalizedValue(volumeBeforeOff != 0 ? volumeBeforeOff : 1);
@@ -116,9 +137,9 @@ void TryvaneOptionWindowUI::OnSliderChangeValue(const Slider& sender) {
     _disableChangeValueEvent = true;
     const bool isMusic = &sender == _bgmSlider.Get();
     Toggle& toggle = *(isMusic ? _bgmToggle : _seToggle);
-    const bool isAudible = static_cast<int>(sender.Value()) != 0;
+    const bool isAudible = IsAudible(sender);
     // Silenced by its slider, a sound has no volume of its own to come back to.
-    if (toggle.IsOn() && !isAudible) (isMusic ? _bgmVolumeBeforeOff : _seVolumeBeforeOff) = 0;
+    if (toggle.IsOn() && !isAudible) VolumeSwitchedOff(isMusic) = 0;
     toggle.SetIsOn(isAudible);
     _disableChangeValueEvent = false;
 }

@@ -44,10 +44,6 @@ private:
     Ref<CircleTouchGamePadOptionUI> _circleTouchGameOptionUI;
     /// Keeps a toggle and its slider from answering each other.
     bool _disableChangeValueEvent = false;
-    /// The volumes the toggles were switched off at, from 0 to 1; 0 while there is none to bring
-    /// back. They outlive a closing of the window, which only hides it.
-    float _bgmVolumeBeforeOff = 0;
-    float _seVolumeBeforeOff = 0;
 };
 
 }  // namespace Kovra
