@@ -112,6 +112,9 @@ TEST_F(TimeAndLives, TheTimeBringsTheDueLivesAndTheCountdownWithIt) {
     lives.Update();
     EXPECT_NEAR(lives.RecoverRemainTime(), 650, 0.1);
     EXPECT_EQ(lives.GetRemineTimeStr(), "10:49");
+    user.LastTime = DeviceTime + 3900;
+    lives.Update();
+    EXPECT_EQ(lives.GetRemineTimeStr(), "1:04:59") << "not 04:59, an hour too soon";
 }
 
 TEST_F(TimeAndLives, TheTitleCountsDownByFramesAndAsksAgainEveryHalfMinute) {

@@ -33,7 +33,7 @@ local function recovery()
       name = "Countdown", sprite = "pill", y = -60, width = 208, height = 44, borderScale = 0.9,
       color = palette.fade(palette.night, 0.55),
       ui.label { text = "NEXT", size = 22, color = palette.paleMint, align = "left", x = -84, width = 74 },
-      ui.label { name = "Time", text = "00:00", size = 28, align = "left", x = -4, width = 96 },
+      ui.label { name = "Time", text = "00:00", size = 28, align = "left", x = -4, width = 96, shrink = true },
     },
     -- It beats after the hearts, so that the way to a life catches the eye.
     ui.iconButton { name = "MoreLivesButton", icon = "plus", color = "coral", size = 76, x = 240,

@@ -73,7 +73,12 @@ void LifeManager::CalcLife() const {
 
 std::string LifeManager::GetRemineTimeStr() const {
     const auto seconds = static_cast<std::int64_t>(std::abs(_recoverRemainTime));
-    return fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60);
+    // Hours are left only when a clock ahead of this one stamped the next life; they are shown
+    // then, since the life truly comes so much later.
+    if (seconds >= 3600) {
+        return fmt::format("{}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    }
+    return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
 }
 
 }  // namespace Kovra

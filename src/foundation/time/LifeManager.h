@@ -37,7 +37,8 @@ public:
     bool IsInitialized() const { return _timeGetter.IsInitialized(); }
     bool IsUpdateingCurrentTime() const { return _timeGetter.IsUpdadingNowTime(); }
 
-    /// Seconds until the next life, 0 until the time is known; and the same as "mm:ss".
+    /// Seconds until the next life, 0 until the time is known; and the same as "mm:ss", or as
+    /// "h:mm:ss" from an hour.
     double RecoverRemainTime() const { return _recoverRemainTime; }
     std::string GetRemineTimeStr() const;
 
