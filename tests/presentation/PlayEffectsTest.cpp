@@ -226,25 +226,37 @@ TEST_F(PlayEffectsTest, AnEndlessShakeRunsUntilItIsStopped) {
     }
 }
 
-TEST_F(PlayEffectsTest, EveryAnnouncementEndsByItselfAndLiftsItsShade) {
-    using Type = GameProgressEffectManager::ProgressEffectType;
+TEST_F(PlayEffectsTest, EveryAnnouncementEndsByItselfAndThoseThatEndAGameKeepTheScreenDim) {
+    using enum ProgressEffectType;
     Start(PlainStage());
     const auto progress =
         ObjectAt("Announcements/Progress").GetComponent<GameProgressEffectManager>();
     const auto shade = ObjectAt("Announcements/Shade/BlackFade").GetComponent<Image>();
-    for (int index = 0; index <= static_cast<int>(Type::Continue); ++index) {
-        const auto type = static_cast<Type>(index);
+    // The faintest shade since it first came down.
+    std::optional<float> faintest;
+    const auto play = [&](ProgressEffectType type) {
         SCOPED_TRACE(EnumName(type));
         progress->PlayEffect(type);
-        Game->Step(30);
-        EXPECT_TRUE(progress->IsPlayEffect(type));
-        if (type == Type::GameOver) {
-            EXPECT_GT(shade->Color.a, 0.5f);
-        }
-        EXPECT_TRUE(Game->StepUntil([&] { return !progress->IsPlayEffect(type); }, 180));
-        Game->Step(2);
-        EXPECT_EQ(shade->Color.a, 0);
+        const auto follow = [&] {
+            if (faintest || shade->Color.a > 0.5f) {
+                faintest = std::min(faintest.value_or(1), shade->Color.a);
+            }
+            return !progress->IsPlayEffect(type);
+        };
+        EXPECT_TRUE(Game->StepUntil(follow, 180));
+        for (int frame = 0; frame < 2; ++frame, Game->Step()) follow();
+    };
+    for (const ProgressEffectType type : {GameStart, GameFailed, Stailmate, TimeUp, Continue}) {
+        play(type);
+        EXPECT_EQ(shade->Color.a, 0) << EnumName(type);
     }
+    // One after another, as a versus game ends, and then the result: the board never shows
+    // through between them.
+    faintest.reset();
+    for (const ProgressEffectType type : {GameWin, GameClear, GameLose, GameOver}) play(type);
+    Game->Step(60);
+    EXPECT_GT(shade->Color.a, 0.5f);
+    EXPECT_GT(faintest.value_or(0), 0.5f);
 
     const auto effect = ObjectAt("Announcements/Resume").GetComponent<AnimatorEffectController>();
     int calls = 0;

@@ -132,6 +132,13 @@ local function shade(to)
   }
 end
 
+-- Dims the screen for good. What ends a game keeps it dim until the scene goes, so that the board
+-- never shows through between two such announcements, nor before the result; a dim screen stays as
+-- it is when the next dims it again.
+local function last_shade()
+  return FadeAnimationEvent { _fadeEffectAnimation = "#BlackFade" }, { anim.call(0, ".", "FadeIn", 0.25) }
+end
+
 -- A one-shot effect of `length` seconds, made of { object, tracks } pairs.
 local function effect(name, length, parts, autoDestroy)
   local body, clip = Object "Body" { active = false, SoundAnimationEvent {} }, { length = length }
@@ -152,14 +159,14 @@ end
 
 local function triumph(name, text, size, color, jingle, extra)
   return effect(name, 2.6, {
-    { shade(2.6) }, { cue(jingle, 0) }, { rays("#ffe9ad8c", 0, 2.6) }, { ribbon(color, 0, 2.6) },
+    { last_shade() }, { cue(jingle, 0) }, { rays("#ffe9ad8c", 0, 2.6) }, { ribbon(color, 0, 2.6) },
     { letters("Words", text, size, "gold", 0.1, 2.6, true) }, { confetti(0.25) }, extra,
   })
 end
 
 local function defeat(name, text, size, ink, jingle)
   return effect(name, 2.4, {
-    { shade(2.4) }, { cue(jingle, 0) }, { band("#0b0e33e6", 0, 2.4) },
+    { last_shade() }, { cue(jingle, 0) }, { band("#0b0e33e6", 0, 2.4) },
     { letters("Words", text, size, ink, 0, 2.4) },
   })
 end
