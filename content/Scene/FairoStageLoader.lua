@@ -5,7 +5,7 @@ local sky = require "Kit.sky"
 local ui = require "Kit.ui"
 
 return Scene {
-  Object "Loader" { FairoStageLoader {} },
+  Object "Loader" { FairoStageLoader { _onwardWords = "/Canvas/Onward" } },
   ui.camera(),
   sky.backdrop { sprite = "sky_day", stars = false, clouds = false },
   scenery.rolling("Backdrop/cloud_bank", -690, 2.5, -800),
@@ -13,6 +13,6 @@ return Scene {
   heroine.figure { emotion = "Fly", position = { 0, 60 } },
   ui.canvas {
     camera = "/Camera", order = 100,
-    ui.label { text = "OFF WE GO!", size = 62, y = -200, color = "#fff0a8", bottomColor = "#ffb84d", outline = true, spacing = 3 },
+    ui.label { name = "Onward", text = "OFF WE GO!", size = 62, y = -200, color = "#fff0a8", bottomColor = "#ffb84d", outline = true, spacing = 3 },
   },
 }

@@ -243,6 +243,17 @@ TEST_F(JourneyTest, ATourLeftHalfwayLeavesNoTrace) {
     }
 }
 
+TEST_F(JourneyTest, TheStopBeforeTheEndingSaysNoStageFollows) {
+    for (const auto& [lastStage, next] : {std::pair{4, "MultiPlay"}, {5, "Ending"}}) {
+        Open("FairoStageLoader");
+        Hand(SceneType::SinglePlay, "CURRENT_STAGE_INDEX", lastStage);
+        Game->Step();
+        const bool saysOnward = World::FindObject("Canvas")->Find("Onward")->IsActiveSelf();
+        EXPECT_EQ(saysOnward, next == std::string("MultiPlay")) << next;
+        Game->WaitForScene(next);
+    }
+}
+
 TEST_F(JourneyTest, ATourThatCannotGoOnReturnsToItsTitle) {
     Open("FairoStageLoader");
     Hand(SceneType::SinglePlay, "CURRENT_STAGE_INDEX", std::string("two"));

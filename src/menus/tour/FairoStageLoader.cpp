@@ -1,6 +1,8 @@
 #include "menus/tour/FairoStageLoader.h"
 
 #include "board/game/PickedStage.h"
+#include "engine/core/Fields.h"
+#include "engine/core/SceneObject.h"
 #include "foundation/application/Main.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/stages/MultiPlayStageData.h"
@@ -20,9 +22,14 @@ void Load(SceneType scene) {
 
 }  // namespace
 
+void FairoStageLoader::Describe(Fields& fields) {
+    fields("_onwardWords", _onwardWords);
+}
+
 void FairoStageLoader::Start() {
     _stageDataManager.emplace();
     ReadFilePath();
+    if (_onwardWords) _onwardWords->SetActive(_nextStage != NextStage::Ending);
 }
 
 void FairoStageLoader::Update() {

@@ -19,6 +19,8 @@ public:
     static constexpr const char* SOLO_ID = "Solo";
     static constexpr const char* MULTI_ID = "Multi";
 
+    void Describe(Fields& fields) override;
+
     /// Finds and reads the next stage. Throws when its file can't be read.
     void ReadFilePath();
     static bool FindStagePath(const std::string& areaID, int stageNumber, const StageDatas& table,
@@ -42,6 +44,8 @@ private:
     std::string _tutorialPath;
     int _desiredScore = 0;
     std::optional<StageDataForFairoManager> _stageDataManager;
+    /// What says that a stage follows; hidden before the ending.
+    Ref<SceneObject> _onwardWords;
 };
 
 }  // namespace Kovra
