@@ -259,6 +259,30 @@ TEST_F(PlayScreenTest, NeitherThePadsRingNorASparkHangsUnderTheClosingAnnounceme
     EXPECT_FALSE(spark.IsActiveSelf());
 }
 
+// A press before the start or after the end does nothing, so the button must not look as if it
+// would take one.
+TEST_F(PlayScreenTest, ThePauseButtonIsOfferedOnlyWhileAPressWouldPause) {
+    const auto file = Data.Path() / "stage.json";
+    std::ofstream(file) << ToJson(PlainStage());
+    Game.reset();
+    Game.emplace(
+        DriverOptions{.Scene = "SinglePlay", .DataFolder = Data.Path(), .StageFile = file});
+    int framesOfferedEarly = 0;
+    ASSERT_TRUE(Game->StepUntil([&] {
+        const std::optional<GameView> game = GameView::Read();
+        if (Game->FindControl("PauseButton") && !(game && game->IsStarted)) ++framesOfferedEarly;
+        return game && game->IsStarted;
+    }));
+    EXPECT_EQ(framesOfferedEarly, 0) << "during READY? and GO!";
+    Game->Step();
+    EXPECT_TRUE(Game->FindControl("PauseButton"));
+
+    RunOutOfTime();
+    ASSERT_TRUE(Game->StepUntil([] { return View().IsFinished; }));
+    Game->Step();
+    EXPECT_FALSE(Game->FindControl("PauseButton")) << "after the end";
+}
+
 TEST_F(PlayScreenTest, PausingTakesThePieceBackAndClosingResumesWithTheNewOptions) {
     Start(PlainStage());
     Deal(Shape::T);
@@ -285,10 +309,14 @@ TEST_F(PlayScreenTest, PausingTakesThePieceBackAndClosingResumesWithTheNewOption
     Game->PressWhenReady("ResumeButton");
     EXPECT_TRUE(Game->StepUntil([] { return !View().IsPaused; }));
 
+    Game->Step();
+    const Vector2 pauseButton = Game->FindControl("PauseButton").value().Position;
     Clock().Stop(GameTimer::TimerStopType::Direction);
     Game->Step();
-    Game->Press("PauseButton");
-    EXPECT_TRUE(View().IsPaused) << "an announcement's stop is not a pause to end";
+    EXPECT_FALSE(Game->FindControl("PauseButton"))
+        << "an announcement's stop is not a pause to end";
+    Game->Tap(pauseButton);
+    EXPECT_TRUE(View().IsPaused);
 }
 
 /// What moves by itself on the play screen: the heroine, a hole, its swirl and rim, and a Zevir.

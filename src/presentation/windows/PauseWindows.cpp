@@ -24,8 +24,15 @@ void PauseUI::Start() {
     if (_button) _button->OnClick.AddListener(this, [this] { Press(); });
 }
 
+void PauseUI::LateUpdate() {
+    // Before the start, after the end and while an announcement runs a press does nothing, so the
+    // button doesn't look as if it would take one.
+    if (!_isPressing) SetInteractable(CanPress());
+}
+
 Routine PauseUI::PauseRoutine() {
     if (!CanPress()) co_return;
+    _isPressing = true;
     SetInteractable(false);
     if (GameTimer& clock = *CurrentGame::Clock(); clock.IsStop()) {
         clock.Play();
@@ -37,6 +44,7 @@ Routine PauseUI::PauseRoutine() {
     }
     while (IsPopUpShown()) co_await NextFrame{};
     SetInteractable(true);
+    _isPressing = false;
 }
 
 bool PauseUI::CanPress() const {

@@ -14,7 +14,11 @@ public:
     void SetActivePopUpWindow(bool isActive) const;
 
 protected:
+    /// No game runs yet.
+    void Awake() override { SetInteractable(false); }
     void Start() override;
+    /// Offers a press only when it would do something, from the frame after the game's update.
+    void LateUpdate() override;
 
 private:
     Routine PauseRoutine();
@@ -26,6 +30,8 @@ private:
     Ref<Button> _button;
     /// Without it the game pauses with no pop-up.
     bool _isModal = true;
+    /// While a press plays out, it alone sets whether the button takes another.
+    bool _isPressing = false;
 };
 
 /// The pause pop-up. It leads to the options, and hands them to the player when it is hidden.
