@@ -406,9 +406,6 @@ TEST_F(StageEditorTest, ARefusedSaveIsReportedAndWritesNothing) {
         Type("SaveFileNameInputField", name);
         expectRefused("Can't save as");
     }
-    // Its twin's name would be too long for the file system.
-    Type("SaveFileNameInputField", std::string(245, 'n'));
-    expectRefused("longer than 244 bytes");
     Type("SaveFileNameInputField", "fine");
 
     Type("GameClearOzonCount", "8.5");
@@ -423,6 +420,100 @@ TEST_F(StageEditorTest, ARefusedSaveIsReportedAndWritesNothing) {
     expectRefused("fine.json");
     Press("SaveToServerToggle");
     expectRefused("not connected");
+}
+
+TEST_F(StageEditorTest, ANameTooLongForAFileThatTheSaveWritesIsRefusedBeforeAnyWrite) {
+    std::string kana;
+    for (int i = 0; i < 81; ++i) kana += "あ";
+    ASSERT_EQ(kana.size(), 243u);
+    const std::string longest(240, 'n'), tooLong(241, 'n');
+
+    for (const auto& [scene, folder] : {std::pair{"SinglePlayStageEditor", "Stage"},
+                                        std::pair{"EndlessPlayStageEditor", "Endless"},
+                                        std::pair{"MultiPlayStageEditor", "MultiStage"}}) {
+        SCOPED_TRACE(scene);
+        Open(scene, folder);
+        const auto expectNothingWritten = [&] {
+            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("longer than 240 bytes")));
+            EXPECT_THAT(Label("#Message"), HasSubstr("longer than 240 bytes"));
+            for (const auto& entry : fs::recursive_directory_iterator(LocalFile(""))) {
+                EXPECT_TRUE(entry.is_directory()) << entry;
+            }
+        };
+        // The twin's draft, "<name>.debug.json.new", would have a name of over 255 bytes.
+        for (const std::string& name : {tooLong, std::string(244, 'n'), kana}) {
+            Type("SaveFileNameInputField", name);
+            Press("SaveButton");
+            expectNothingWritten();
+        }
+
+        // A stage that was put there by hand under such a name can't be written over either.
+        const std::string byHand = R"({"Width":2,"Height":1})";
+        Files::Write(LocalFile(tooLong + ".json"), byHand);
+        Load(tooLong + ".json");
+        Press("OverwriteButton");
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("longer than 240 bytes")));
+        EXPECT_EQ(Files::Read(LocalFile(tooLong + ".json")), byHand);
+        EXPECT_FALSE(Files::Exists(LocalFile(tooLong + ".debug.json")));
+        fs::remove(LocalFile(tooLong + ".json"));
+
+        // Its whole path is too long to be told in the message.
+        Type("SaveFileNameInputField", longest);
+        PressFor("SaveButton", "Saved");
+        const SavedPair saved = Saved(longest, false);
+        EXPECT_FALSE(saved.Stage.empty());
+        EXPECT_EQ(FromJson<DebugStageEditorData>(saved.Twin).FileName, longest);
+    }
+}
+
+TEST_F(StageEditorTest, OverwritingWithNoStageLoadedIsRefused) {
+    const auto expectRefused = [&] {
+        Press("OverwriteButton");
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no stage has been loaded")));
+        EXPECT_THAT(Label("#Message"), HasSubstr("no stage has been loaded"));
+        EXPECT_FALSE(fs::exists(LocalFile("")) && !fs::is_empty(LocalFile("")));
+    };
+    OpenSingle();
+    Type("SaveFileNameInputField", "typed");
+    expectRefused();
+
+    // One handed over by the stage shelves comes from no file.
+    const auto packet = std::make_shared<ScenePacket>(SceneType::MultiPlay);
+    packet->SetPrameter("STAGE_DATA",
+                        std::make_shared<MultiPlayStageData>(MultiPlayStageData{2, 1, {2, 1}}));
+    Open("MultiPlayStageEditor", "MultiStage", packet);
+    expectRefused();
+}
+
+TEST_F(StageEditorTest, AnActionThatWorksTakesDownTheFailureBeforeIt) {
+    OpenSingle();
+    const Text& message =
+        *World::FindFirst<BaseStageEditor>()->Object().Find("#Message")->GetComponent<Text>();
+    const Color usual = message.Color;
+
+    Type("WdithInputField", "abc");
+    Press("CreateButton");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("is not a whole number")));
+    EXPECT_THAT(message.Value, HasSubstr("is not a whole number"));
+    EXPECT_NE(message.Color, usual);
+    MakeBoard(3, 2);
+    EXPECT_EQ(World::FindAll<Tile>().size(), 6u);
+    EXPECT_EQ(message.Value, "");
+
+    // One that reports replaces the failure with its own words.
+    Type("SaveFileNameInputField", "");
+    Press("SaveButton");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("without a name")));
+    Save("after");
+    EXPECT_THAT(message.Value, HasSubstr("Saved"));
+    EXPECT_EQ(message.Color, usual);
+    // And a failure is shown until the next action, whatever else happens meanwhile.
+    Type("WdithInputField", "-");
+    Press("CreateButton");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("WdithInputField")));
+    Press("ControlTab");
+    Game->Step(10);
+    EXPECT_THAT(message.Value, HasSubstr("WdithInputField"));
 }
 
 TEST_F(StageEditorTest, AMessageStaysInsideItsBoxAndSaysWhatIsWrongFirst) {
@@ -447,7 +538,7 @@ TEST_F(StageEditorTest, AMessageStaysInsideItsBoxAndSaysWhatIsWrongFirst) {
         EXPECT_LE(layout.Size().y, box.height);
         std::u32string shown;
         for (const auto& glyph : layout.Glyphs()) shown += glyph.Character;
-        EXPECT_NE(shown.find(U"longerthan244bytes:"), shown.npos) << message.Value;
+        EXPECT_NE(shown.find(U"longerthan240bytes:"), shown.npos) << message.Value;
     }
 }
 

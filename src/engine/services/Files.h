@@ -26,6 +26,12 @@ public:
     /// the old content whole. The folder must exist.
     static void Write(const std::filesystem::path& path, std::string_view bytes);
 
+    /// What the name of the draft that `Write` writes beside a file adds to the file's name.
+    static constexpr std::string_view DraftExtension = ".new";
+    /// The longest name of a file that `Write` can write, in bytes: its draft's name is longer, and
+    /// file systems take names of up to 255 bytes.
+    static constexpr std::size_t LongestName = 255 - DraftExtension.size();
+
 private:
     std::filesystem::path _dataFolder;
 };

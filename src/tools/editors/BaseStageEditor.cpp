@@ -214,6 +214,7 @@ RoutineOf<DebugStageEditorData> BaseStageEditor::CreateDebugStageSaveData() {
 }
 
 void BaseStageEditor::Attempt(const std::function<void()>& work) {
+    TakeDownFailure();
     try {
         work();
     } catch (const std::exception& error) {
@@ -222,6 +223,7 @@ void BaseStageEditor::Attempt(const std::function<void()>& work) {
 }
 
 Routine BaseStageEditor::Reporting(Routine work) {
+    TakeDownFailure();
     try {
         co_await std::move(work);
     } catch (const std::exception& error) {
@@ -229,11 +231,18 @@ Routine BaseStageEditor::Reporting(Routine work) {
     }
 }
 
-void BaseStageEditor::Report(Log::Level level, const std::string& line) const {
+void BaseStageEditor::Report(Log::Level level, const std::string& line) {
     Log::Write(level, line);
+    _showsFailure = level >= Log::Level::Warning;
     if (!_messageText) return;
     _messageText->Value = Abridged(line, LongestShownWord);
-    _messageText->Color = level >= Log::Level::Warning ? _failureColor : _messageColor;
+    _messageText->Color = _showsFailure ? _failureColor : _messageColor;
+}
+
+void BaseStageEditor::TakeDownFailure() {
+    if (!std::exchange(_showsFailure, false) || !_messageText) return;
+    _messageText->Value.clear();
+    _messageText->Color = _messageColor;
 }
 
 }  // namespace Kovra::Debug::StageEditor

@@ -46,8 +46,8 @@ public:
     void OnLoad() { Attempt(_OnLoad()); }
     /// Saves under the typed name, where `saveType` says.
     void OnSave() { Attempt(SaveByName()); }
-    /// Saves over the file that was loaded last, if any.
-    void OnOverwriteSave();
+    /// Saves over the file that was loaded last; refused when none was.
+    void OnOverwriteSave() { Attempt(OverwriteLoaded()); }
     void OnApply() {}
     void SetSavesToServer(bool isOn) { saveType = isOn ? Target::Server : Target::Local; }
     /// Goes back to the screen that opened the editor. What isn't saved is lost.
@@ -93,6 +93,8 @@ protected:
     virtual void Paint(const SceneObject& /*object*/) {}
 
     /// Runs something that the designer asked for; a failure is logged and shown on the screen.
+    /// The message line tells how the last of them went, so each takes down a failure shown before
+    /// it.
     void Attempt(Routine work) { StartRoutine(Reporting(std::move(work))); }
     void Attempt(const std::function<void()>& work);
 
@@ -130,7 +132,9 @@ private:
 
     Routine Reporting(Routine work);
     /// Logs a line and shows it on the screen.
-    void Report(Log::Level level, const std::string& line) const;
+    void Report(Log::Level level, const std::string& line);
+    /// Clears the message line if it tells of a failure.
+    void TakeDownFailure();
 
     /// Closes the link, if there is one, and opens a new one. A failure is reported.
     void Connect(std::string host);
@@ -143,6 +147,7 @@ private:
     std::vector<ServerFileInfo> ListLocalFiles() const;
     Routine _OnLoad();
     Routine SaveByName();
+    Routine OverwriteLoaded();
     Routine _saveStageData(std::string saveFilePath, Target type);
 
     Ref<Text> _serverConnectStateText;
@@ -150,6 +155,7 @@ private:
     Ref<Text> _messageText;
     Color _messageColor;
     Color _failureColor;
+    bool _showsFailure = false;
     Target saveType = Target::Server;
     std::unique_ptr<TcpServer::Client> _tcpClient;
     /// Numbers the exchanges: how many were asked for, and how many are over.

@@ -1,5 +1,6 @@
 // The editor's link to the file server, and its listing, loading and saving.
 #include "engine/core/Time.h"
+#include "engine/services/Files.h"
 #include "engine/ui/controls/Dropdown.h"
 #include "foundation/storage/Path.h"
 #include "tools/editors/BaseStageEditor.h"
@@ -14,8 +15,9 @@ namespace fs = std::filesystem;
 using TcpServer::TcpReceive;
 
 constexpr double ExchangeTimeOut = 5;
-/// What leaves room for the twin's extension in the 255 bytes that file systems allow a name.
-constexpr std::size_t LongestSaveName = 255 - StageDebugFile::Extension.size();
+/// The longest name that a stage is saved under, in bytes. Of the files that a save writes, the
+/// twin's draft has the longest name.
+constexpr std::size_t LongestSaveName = Files::LongestName - StageDebugFile::Extension.size();
 /// How long a frame waits for a reply. Most come within it, and it keeps the time-out meaningful
 /// where frames are not paced by a display.
 constexpr std::chrono::milliseconds PatiencePerFrame(10);
@@ -58,7 +60,9 @@ bool BaseStageEditor::IsTcpConnect() const {
 }
 
 void BaseStageEditor::OnConnect() {
-    if (!IsTcpConnect()) Connect(ServerName());
+    Attempt([this] {
+        if (!IsTcpConnect()) Connect(ServerName());
+    });
 }
 
 void BaseStageEditor::Connect(std::string host) {
@@ -204,18 +208,17 @@ Routine BaseStageEditor::_OnLoad() {
            fmt::format("Loaded {}{}", file.filename, twin ? "" : " without a twin"));
 }
 
-void BaseStageEditor::OnOverwriteSave() {
-    if (const auto& file = _currentSelectStageInfo)
-        Attempt(_saveStageData(file->FullPath(), file->type));
+Routine BaseStageEditor::OverwriteLoaded() {
+    if (!_currentSelectStageInfo) {
+        throw Error("Can't overwrite: no stage has been loaded. LOAD one, or SAVE under a name");
+    }
+    const ServerFileInfo file = *_currentSelectStageInfo;
+    co_await _saveStageData(file.FullPath(), file.type);
 }
 
 Routine BaseStageEditor::SaveByName() {
     const std::string name = SaveFileName();
     if (name.empty()) throw Error("Can't save without a name: type one beside Name");
-    // Else the stage could be written and its twin, whose name is longer, not.
-    if (name.size() > LongestSaveName) {
-        throw Error("Can't save under a name longer than {} bytes: \"{}\"", LongestSaveName, name);
-    }
     const std::string fileName = name + std::string(StageFile::Extension);
     // One like "a.debug" would replace the twin of "a".
     if (name.find_first_of("/\\") != name.npos || Contains(name, "..") ||
@@ -228,6 +231,13 @@ Routine BaseStageEditor::SaveByName() {
 }
 
 Routine BaseStageEditor::_saveStageData(std::string saveFilePath, Target type) {
+    // Else the stage could be written and its twin not. Of the files written, the draft of the
+    // twin has the longest name.
+    const fs::path twinPath = StageDebugFile::PathBeside(saveFilePath);
+    if (twinPath.filename().native().size() > Files::LongestName) {
+        throw Error("Can't save under a name longer than {} bytes: \"{}\"", LongestSaveName,
+                    fs::path(saveFilePath).stem().native());
+    }
     // The twin is built first, so that a faulty input of either stops the save before any write.
     const DebugStageEditorData twin = co_await CreateDebugStageSaveData();
     _SaveNativeStageData(saveFilePath, type);
