@@ -1,3 +1,4 @@
+#include <limits>
 #include <thread>
 
 #include "engine/backend/null/NullPlatform.h"
@@ -115,6 +116,15 @@ TEST_F(TimeAndLives, TheTimeBringsTheDueLivesAndTheCountdownWithIt) {
     user.LastTime = DeviceTime + 3900;
     lives.Update();
     EXPECT_EQ(lives.GetRemineTimeStr(), "1:04:59") << "not 04:59, an hour too soon";
+
+    // Only a damaged or edited record lies so far ahead, or behind.
+    for (const double far : {1e20, std::numeric_limits<double>::max(), -1e20}) {
+        user.Life = 3;
+        user.LastTime = far;
+        lives.Update();
+        EXPECT_EQ(lives.GetRemineTimeStr(), "99:59:59") << far;
+        EXPECT_EQ(user.Life, far > 0 ? 3 : 5) << far;
+    }
 }
 
 TEST_F(TimeAndLives, TheTitleCountsDownByFramesAndAsksAgainEveryHalfMinute) {

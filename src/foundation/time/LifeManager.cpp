@@ -72,7 +72,10 @@ void LifeManager::CalcLife() const {
 }
 
 std::string LifeManager::GetRemineTimeStr() const {
-    const auto seconds = static_cast<std::int64_t>(std::abs(_recoverRemainTime));
+    // More is left only in a damaged or edited record, whose time may lie beyond any integer.
+    constexpr double LongestShown = 100 * 3600 - 1;
+    const auto seconds =
+        static_cast<std::int64_t>(std::min(std::abs(_recoverRemainTime), LongestShown));
     // Hours are left only when a clock ahead of this one stamped the next life; they are shown
     // then, since the life truly comes so much later.
     if (seconds >= 3600) {
