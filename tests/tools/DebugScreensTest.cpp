@@ -95,6 +95,21 @@ TEST_F(DebugScreensTest, TheStageShelvesTellEachStageAndHandItToItsEditorOrItsPl
     EXPECT_EQ(Game->ErrorCount(), 0);
 }
 
+TEST_F(DebugScreensTest, TheShelfAndTheStageCountTheirStagesAlike) {
+    Open("DebugStageLoad");
+    for (const char* shelf : {"GroundButton", "SkyButton", "TourButton"}) {
+        Game->Press(shelf);
+        for (std::string last;;) {
+            const std::string header = World::FindObject("Shelf")->GetComponent<Text>()->Value;
+            if (header == last) break;
+            const std::string count = header.substr(header.find(' ') + 1);
+            EXPECT_THAT(Property(), HasSubstr("\n" + count + "\n")) << header;
+            last = header;
+            Game->Press("NextButton");
+        }
+    }
+}
+
 TEST_F(DebugScreensTest, AnEditorOpenedByNameClosesToTheStageShelves) {
     for (const char* editor :
          {"SinglePlayStageEditor", "MultiPlayStageEditor", "EndlessPlayStageEditor"}) {

@@ -31,6 +31,13 @@ StageDatas ShelfOf(DebugStageLoader::Shelf shelf) {
     return stages;
 }
 
+/// The shelf with every row in one area. The tour numbers its stops on from its ground stages to
+/// its versus stop, which lies in an area of its own: so each stop is counted among them all.
+StageDatas AsOneArea(StageDatas stages, const std::string& area) {
+    for (StageDataItem& row : stages.Items) row.Params.area_id = area;
+    return stages;
+}
+
 }  // namespace
 
 void DebugStageLoader::Describe(Fields& fields) {
@@ -80,9 +87,10 @@ void DebugStageLoader::Show() {
             fmt::format("{} {}/{}", EnumName(_shelf), _index + 1, _stages.Items.size());
     }
     const StageDataItem* stage = CurrentStage();
+    const std::string area = stage ? stage->Params.area_id : "";
     // An empty shelf shows the apology for a stage that is not there.
-    _propertyUI->UpdateUI(&_stages, stage ? stage->Params.area_id : "",
-                          stage ? stage->GetNum() : 0);
+    const StageDatas told = _shelf == Shelf::Tour ? AsOneArea(_stages, area) : _stages;
+    _propertyUI->UpdateUI(&told, area, stage ? stage->GetNum() : 0);
 }
 
 template <class Stage>
