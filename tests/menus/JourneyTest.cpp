@@ -285,6 +285,31 @@ TEST_F(JourneyTest, ALongEnoughDragOrAButtonSwitchesTheView) {
     EXPECT_TRUE(CanPress("GroundButton")) << "a drag within a stage's button doesn't start it";
 }
 
+// The map ignores its signs while it slides. Up and back down, on every frame, a sign that is
+// offered must switch the view when tapped, and each is offered again once its slide has ended.
+TEST_F(JourneyTest, ASignIsOfferedOnlyWhileATapOnItSwitchesTheView) {
+    Open("AreaMap");
+    Game->PressWhenReady("SkyButton");
+    for (const auto& [sign, toGround] : {std::pair{"GroundButton", true}, {"SkyButton", false}}) {
+        ASSERT_NE(AreaMapProcessor::IsGround(), toGround);
+        int frame = 0;
+        for (; frame < 60; ++frame, Game->Step()) {
+            const std::vector<Control> controls = Game->Controls();
+            const auto offered = std::ranges::find_if(controls, [](const Control& control) {
+                return control.Name == "GroundButton" || control.Name == "SkyButton";
+            });
+            if (offered == controls.end()) continue;
+            Game->Tap(offered->Position);
+            ASSERT_EQ(AreaMapProcessor::IsGround(), toGround)
+                << offered->Name << " took a tap that did nothing, " << frame << " frames in";
+            break;
+        }
+        EXPECT_LT(frame, 60) << sign << " was never offered";
+    }
+    Game->Step(60);
+    EXPECT_TRUE(CanPress("GroundButton")) << "the sky is in view again";
+}
+
 // The stages pop in one after another, the last almost a second after the map: a tap where one
 // is yet to appear finds the map beneath it.
 TEST_F(JourneyTest, AStageTakesTapsOnlyOnceItHasAppeared) {

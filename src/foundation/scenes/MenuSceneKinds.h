@@ -21,6 +21,8 @@ public:
     void Describe(Fields& fields) override;
     void OnChangeCloudLocation();
     void OnChangeGroundLocation();
+    /// While the map slides, both switches above are ignored.
+    bool IsViewMoving() const;
 };
 
 /// What an `AreaMapManager` asks of its processor.
@@ -30,6 +32,7 @@ public:
 
     virtual void OnChangeCloudLocation() = 0;
     virtual void OnChangeGroundLocation() = 0;
+    virtual bool IsViewMoving() const = 0;
 };
 
 /// The root of the ending.

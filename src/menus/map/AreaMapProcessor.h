@@ -46,6 +46,8 @@ public:
     /// Each is ignored while the view moves.
     void OnChangeCloudLocation() override { ChangeLocation(false); }
     void OnChangeGroundLocation() override { ChangeLocation(true); }
+    /// Until the last switch's slide has ended.
+    bool IsViewMoving() const override;
 
     /// Sets up the buttons below `parent` whose names begin with `namePrefix`.
     void CreateButtons(SceneObject& parent, const AreaMapDesigner& designer,
@@ -63,7 +65,6 @@ private:
     void CreateRoad(SceneObject& map, const AreaMapDesigner& designer, bool isGround);
     void CreateButton(Button& button, const AreaMapDesigner& designer,
                       const AreaMapChangeStageData& stage);
-    bool IsViewMoving() const;
     void ChangeLocation(bool toGround);
 
     Ref<Animator> _changeLocationAnimator;
