@@ -287,7 +287,12 @@ TEST_F(JourneyTest, ALongEnoughDragOrAButtonSwitchesTheView) {
 
 // The map ignores its signs while it slides. Up and back down, on every frame, a sign that is
 // offered must switch the view when tapped, and each is offered again once its slide has ended.
-TEST_F(JourneyTest, ASignIsOfferedOnlyWhileATapOnItSwitchesTheView) {
+// A sign is offered only while a tap on it switches the view, and a stage only while the view
+// stands still, which the sign offered shows.
+TEST_F(JourneyTest, AMapControlIsOfferedOnlyWhileATapOnItWorks) {
+    const auto isStage = [](const Control& control) {
+        return control.Name.find("Stage") != std::string::npos;
+    };
     Open("AreaMap");
     Game->PressWhenReady("SkyButton");
     for (const auto& [sign, toGround] : {std::pair{"GroundButton", true}, {"SkyButton", false}}) {
@@ -298,7 +303,11 @@ TEST_F(JourneyTest, ASignIsOfferedOnlyWhileATapOnItSwitchesTheView) {
             const auto offered = std::ranges::find_if(controls, [](const Control& control) {
                 return control.Name == "GroundButton" || control.Name == "SkyButton";
             });
-            if (offered == controls.end()) continue;
+            if (offered == controls.end()) {
+                EXPECT_FALSE(std::ranges::any_of(controls, isStage))
+                    << "a stage is offered " << frame << " frames into the slide";
+                continue;
+            }
             Game->Tap(offered->Position);
             ASSERT_EQ(AreaMapProcessor::IsGround(), toGround)
                 << offered->Name << " took a tap that did nothing, " << frame << " frames in";

@@ -9,6 +9,7 @@
 #include "board/input/InputManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Template.h"
+#include "engine/core/Time.h"
 #include "engine/services/Resources.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
@@ -158,6 +159,7 @@ void AreaMapProcessor::CreateButton(Button& button, const AreaMapDesigner& desig
         // A finger that has dragged the map may still lift on the button that it landed on.
         if (!IsViewMoving()) Main::Instance()->CurrentMenuScene()->RunCommand(command);
     });
+    _stageButtons.emplace_back(&button);
 }
 
 AreaMapChangeStageData AreaMapProcessor::GetAreaMapChangeStageData(std::string_view kindPrefix,
@@ -181,6 +183,8 @@ void AreaMapProcessor::ProcessUpdate() {
     input->InputUpdate();
     UpdateLua();
 
+    OfferStages(!IsViewMoving());
+
     const Ref<AreaMapManager> root = Root();
     if (!root) return;
     _animationStartDistance = root->AnimationStartDistance;
@@ -194,7 +198,9 @@ void AreaMapProcessor::ProcessUpdate() {
 }
 
 bool AreaMapProcessor::IsViewMoving() const {
-    return _changeLocationAnimator && _changeLocationAnimator->CurrentState().NormalizedTime < 1;
+    // The animator takes the trigger in this frame's animation step, after the processor's update.
+    return _slideAskedFrame == Time::FrameCount() ||
+           (_changeLocationAnimator && _changeLocationAnimator->CurrentState().NormalizedTime < 1);
 }
 
 void AreaMapProcessor::ChangeLocation(bool toGround) {
@@ -202,6 +208,13 @@ void AreaMapProcessor::ChangeLocation(bool toGround) {
     SetIsGround(toGround);
     _changeLocationAnimator->SetTrigger(toGround ? GROUND_ANIMATION_TRIGGER
                                                  : CLOUD_ANIMATION_TRIGGER);
+    _slideAskedFrame = Time::FrameCount();
+}
+
+void AreaMapProcessor::OfferStages(bool isOffered) {
+    for (const Ref<Button>& button : _stageButtons) {
+        if (button) button->Interactable = isOffered;
+    }
 }
 
 }  // namespace Kovra

@@ -66,8 +66,15 @@ private:
     void CreateButton(Button& button, const AreaMapDesigner& designer,
                       const AreaMapChangeStageData& stage);
     void ChangeLocation(bool toGround);
+    /// Turns the stage buttons on or off. While the view moves they would ignore a tap, so they
+    /// don't look as if they took one.
+    void OfferStages(bool isOffered);
 
     Ref<Animator> _changeLocationAnimator;
+    /// Those that lead to a stage, which take no tap while the view moves.
+    std::vector<Ref<Button>> _stageButtons;
+    /// When the last switch was asked for.
+    std::int64_t _slideAskedFrame = -1;
     float _animationStartDistance = 0;
 };
 
