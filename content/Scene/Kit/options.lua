@@ -70,13 +70,15 @@ local function piece_line()
   }
 end
 
--- A finger with its pad and its piece, at half their size in play.
+-- A finger with its pad and its piece, at half their size in play. As in play, the ring lies over
+-- the piece, and only the finger over the ring.
 local function preview()
   return ui.picture {
     name = "Preview", sprite = "rounded", x = Right - 102, width = 216, height = 252,
     color = palette.fade(palette.soft, 0.16),
     Object "Finger" {
       position = { 0, -36 }, scale = { 0.5, 0.5 },
+      Object "Held" {},
       ui.picture {
         name = "CirclePad", sprite = "Art/Board/drag_ring", size = 1, scale = 84,
         CircleTouchPadUI { _padAnimator = "." },
@@ -85,7 +87,6 @@ local function preview()
           anim.keys(".", "rotation.z", { { 0, 0 }, { 5, 360 } }, "Linear"),
         },
       },
-      Object "Held" {},
       ui.picture { name = "Hand", sprite = "hand", width = 100, height = 120, pivot = { 0.36, 0.94 } },
     },
     piece_line(),
