@@ -1,10 +1,15 @@
 #include "board/cells/ITile.h"
 #include "board/input/InputManager.h"
+#include "board/input/TouchGamePadUI.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 #include "engine/services/Screen.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
 #include "foundation/application/Main.h"
 #include "foundation/cameras/CameraManager.h"
+#include "menus/options/ControlPreviews.h"
 #include "play/PlayTest.h"
 #include "presentation/gauges/GaugeGuideIconUI.h"
 #include "presentation/metaball/MetaBall2D.h"
@@ -32,6 +37,36 @@ glm::ivec3 PixelAt(Vector2 point) {
 Rect WorldArea(std::string_view path) {
     const auto corners = ObjectAt(path).GetComponent<RectTransform>()->WorldCorners();
     return Rect::FromCorners(corners[0], corners[2]);
+}
+
+/// The share of a ring's circle along which the ring changes the frame clearly, as the UI camera
+/// draws it. Where something covers it, or it is drawn in the colour of what lies under it, it
+/// changes nothing.
+float ShareOfRingSeen(Component& ring) {
+    const Bitmap with = Graphics::CaptureScreen();
+    ring.SetEnabled(false);
+    const Bitmap without = Graphics::CaptureScreen();
+    ring.SetEnabled(true);
+    const Camera& camera =
+        *Main::Instance()->CameraManager->GetCamera(CameraManager::CameraType::UI);
+    const Vector2 centre(camera.WorldToScreenPoint(ring.Object().Position()));
+    const float radius = ring.Object().WorldScale().x / 2;
+    int seen = 0;
+    for (int degree = 0; degree < 360; ++degree) {
+        const float angle = glm::radians(float(degree));
+        const Vector2 way(std::cos(angle), std::sin(angle));
+        bool isSeen = false;
+        // Its line runs just inside its edge.
+        for (float distance = 0.8f * radius; distance <= radius && !isSeen; distance += 0.5f) {
+            const glm::ivec2 pixel(centre + way * distance);
+            const Color a = with.At(pixel.x, with.Height - 1 - pixel.y);
+            const Color b = without.At(pixel.x, with.Height - 1 - pixel.y);
+            isSeen =
+                std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 0.2f;
+        }
+        seen += isSeen;
+    }
+    return seen / 360.0f;
 }
 
 TEST_F(ScreenTest, APieceLandsWhereItIsSeenOnEveryShapeOfScreen) {
@@ -66,6 +101,48 @@ TEST_F(ScreenTest, APieceLandsWhereItIsSeenOnEveryShapeOfScreen) {
         Destroy(&ObjectAt("Display"));
         game.Step();
         EXPECT_FALSE(InputManager::Instance()->EnableVirtualTouchRect());
+    }
+}
+
+using TurnRingTest = PlayTest;
+
+// A tap inside the ring turns the piece, so the ring must show at every size that the options
+// offer: in play, and in their preview. At the smallest it is no wider than the cell about which
+// the piece turns. Its dashes make up some three quarters of its circle.
+TEST_F(TurnRingTest, ShowsOverTheHeldPieceAtEverySize) {
+    const auto file = Data.Path() / "stage.json";
+    std::ofstream(file) << ToJson(PlainStage());
+    Game.emplace(DriverOptions{.Scene = "SinglePlay",
+                               .Seed = 1,
+                               .DataFolder = Data.Path(),
+                               .StageFile = file,
+                               .Render = true});
+    Finger.emplace(*Game).WaitForStart();
+
+    // Where the slider is tapped, from its middle, and the size that that sets.
+    const std::pair<float, float> sizes[] = {{-180, 0.5f}, {0, 1}, {180, 1.5f}};
+    for (const auto& [tap, size] : sizes) {
+        SCOPED_TRACE(size);
+        Game->Press("PauseButton");
+        Game->PressWhenReady("OptionsButton");
+        Game->Step(60);
+        Game->Tap(Game->FindControl("PadSizeSlider").value().Position + Vector2(tap, 0));
+        Game->Step();
+        const auto preview = World::FindFirst<CircleTouchGamePadOptionUI>()->CircleTouchPadUI();
+        ASSERT_FLOAT_EQ(preview->CircleScale(), size);
+        EXPECT_GT(ShareOfRingSeen(*preview->Object().GetComponent<Image>()), 0.5f)
+            << "in the preview";
+        Game->PressWhenReady("CloseButton");
+        Game->PressWhenReady("CloseButton");
+        ASSERT_TRUE(Game->StepUntil([] { return !View().IsPaused; }));
+
+        Deal(Shape::T);
+        Finger->Carry(First, {3, 3});
+        Game->Step(10);
+        const auto pad = World::FindFirst<TouchGamePadUI>();
+        ASSERT_FLOAT_EQ(pad->CircleScale(), size);
+        EXPECT_GT(ShareOfRingSeen(*pad->Sprite()), 0.5f) << "in play";
+        Finger->Cancel();
     }
 }
 
