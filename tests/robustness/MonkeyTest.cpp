@@ -34,7 +34,8 @@ TEST_F(MonkeyTest, NoScreenBreaksOrTrapsThePlayer) {
         // The stage shelves open their stages in the editors, which lead nowhere else.
         const bool reachesEditor = isEditor || scene == "DebugStageLoad";
         ExpectedErrors.clear();
-        if (reachesEditor) ExpectedErrors = {"Can't save", "\" is not a", "but must be from"};
+        if (reachesEditor)
+            ExpectedErrors = {"Can't save", "Can't overwrite", "\" is not a", "but must be from"};
 
         Driver& game = Open({.Scene = scene, .Seed = seed});
         Monkey monkey(game, seed);

@@ -154,7 +154,8 @@ TEST_F(SpoiledInputTest, StageInPlay) {
 }
 
 TEST_F(SpoiledInputTest, StageAndTwinInAnEditor) {
-    ExpectedErrors = {"Can't load", "Can't save", "\" is not a", "but must be from"};
+    ExpectedErrors = {"Can't load", "Can't save", "Can't overwrite", "\" is not a",
+                      "but must be from"};
     ForEachSeed(6, [&](std::uint32_t seed) {
         const StageKind& kind = Stages[seed % Stages.size()];
         const std::filesystem::path folder = Data->Path() / "Local/Resources/Data" / kind.Folder;
