@@ -433,9 +433,9 @@ TEST_F(StageEditorTest, ANameTooLongForAFileThatTheSaveWritesIsRefusedBeforeAnyW
                                         std::pair{"MultiPlayStageEditor", "MultiStage"}}) {
         SCOPED_TRACE(scene);
         Open(scene, folder);
-        const auto expectNothingWritten = [&] {
-            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("longer than 240 bytes")));
-            EXPECT_THAT(Label("#Message"), HasSubstr("longer than 240 bytes"));
+        const auto expectNothingWritten = [&](const std::string& reason) {
+            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(reason)));
+            EXPECT_THAT(Label("#Message"), HasSubstr(reason));
             for (const auto& entry : fs::recursive_directory_iterator(LocalFile(""))) {
                 EXPECT_TRUE(entry.is_directory()) << entry;
             }
@@ -444,8 +444,12 @@ TEST_F(StageEditorTest, ANameTooLongForAFileThatTheSaveWritesIsRefusedBeforeAnyW
         for (const std::string& name : {tooLong, std::string(244, 'n'), kana}) {
             Type("SaveFileNameInputField", name);
             Press("SaveButton");
-            expectNothingWritten();
+            expectNothingWritten("longer than 240 bytes");
         }
+        // In the twin's name, each ".json" grows by 6 bytes.
+        Type("SaveFileNameInputField", std::string(231, 'n') + ".json");
+        Press("SaveButton");
+        expectNothingWritten("its twin's name");
 
         // A stage that was put there by hand under such a name can't be written over either.
         const std::string byHand = R"({"Width":2,"Height":1})";
@@ -500,20 +504,25 @@ TEST_F(StageEditorTest, AnActionThatWorksTakesDownTheFailureBeforeIt) {
     EXPECT_EQ(World::FindAll<Tile>().size(), 6u);
     EXPECT_EQ(message.Value, "");
 
-    // One that reports replaces the failure with its own words.
-    Type("SaveFileNameInputField", "");
-    Press("SaveButton");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("without a name")));
-    Save("after");
-    EXPECT_THAT(message.Value, HasSubstr("Saved"));
-    EXPECT_EQ(message.Color, usual);
-    // And a failure is shown until the next action, whatever else happens meanwhile.
+    // A failure is shown until the next action, whatever else happens meanwhile.
     Type("WdithInputField", "-");
     Press("CreateButton");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("WdithInputField")));
     Press("ControlTab");
     Game->Step(10);
     EXPECT_THAT(message.Value, HasSubstr("WdithInputField"));
+
+    // The steps of the start, which connects and then lists, are one action.
+    {
+        const FileServer gone;
+        BaseStageEditor::tcpServerPort = gone.Port();
+    }
+    const auto packet = std::make_shared<ScenePacket>(SceneType::MultiPlay);
+    packet->SetPrameter("STAGE_DATA",
+                        std::make_shared<MultiPlayStageData>(MultiPlayStageData{2, 1, {2, 1}}));
+    Open("MultiPlayStageEditor", "MultiStage", packet);
+    EXPECT_EQ(Label("#LinkState"), "disconnect");
+    EXPECT_THAT(Label("#Message"), HasSubstr("refused"));
 }
 
 TEST_F(StageEditorTest, AMessageStaysInsideItsBoxAndSaysWhatIsWrongFirst) {

@@ -1,6 +1,7 @@
 #include "tools/editors/BaseStageEditor.h"
 
 #include "board/input/InputManager.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/services/Touches.h"
 #include "engine/ui/controls/InputField.h"
@@ -234,13 +235,17 @@ Routine BaseStageEditor::Reporting(Routine work) {
 void BaseStageEditor::Report(Log::Level level, const std::string& line) {
     Log::Write(level, line);
     _showsFailure = level >= Log::Level::Warning;
+    _shownFrame = Time::FrameCount();
     if (!_messageText) return;
     _messageText->Value = Abridged(line, LongestShownWord);
     _messageText->Color = _showsFailure ? _failureColor : _messageColor;
 }
 
 void BaseStageEditor::TakeDownFailure() {
-    if (!std::exchange(_showsFailure, false) || !_messageText) return;
+    // The steps of one action run in the frame in which it begins, like those of the start.
+    if (!_showsFailure || _shownFrame == Time::FrameCount()) return;
+    _showsFailure = false;
+    if (!_messageText) return;
     _messageText->Value.clear();
     _messageText->Color = _messageColor;
 }

@@ -93,8 +93,8 @@ protected:
     virtual void Paint(const SceneObject& /*object*/) {}
 
     /// Runs something that the designer asked for; a failure is logged and shown on the screen.
-    /// The message line tells how the last of them went, so each takes down a failure shown before
-    /// it.
+    /// The message line tells how the last of them went, so each takes down a failure that an
+    /// earlier one showed.
     void Attempt(Routine work) { StartRoutine(Reporting(std::move(work))); }
     void Attempt(const std::function<void()>& work);
 
@@ -133,7 +133,7 @@ private:
     Routine Reporting(Routine work);
     /// Logs a line and shows it on the screen.
     void Report(Log::Level level, const std::string& line);
-    /// Clears the message line if it tells of a failure.
+    /// Clears the message line if it tells of a failure from an earlier frame.
     void TakeDownFailure();
 
     /// Closes the link, if there is one, and opens a new one. A failure is reported.
@@ -151,11 +151,13 @@ private:
     Routine _saveStageData(std::string saveFilePath, Target type);
 
     Ref<Text> _serverConnectStateText;
-    /// Tells how the last load or save went.
+    /// Tells how the last action went.
     Ref<Text> _messageText;
     Color _messageColor;
     Color _failureColor;
     bool _showsFailure = false;
+    /// When the line was last written.
+    std::int64_t _shownFrame = -1;
     Target saveType = Target::Server;
     std::unique_ptr<TcpServer::Client> _tcpClient;
     /// Numbers the exchanges: how many were asked for, and how many are over.

@@ -235,8 +235,15 @@ Routine BaseStageEditor::_saveStageData(std::string saveFilePath, Target type) {
     // twin has the longest name.
     const fs::path twinPath = StageDebugFile::PathBeside(saveFilePath);
     if (twinPath.filename().native().size() > Files::LongestName) {
-        throw Error("Can't save under a name longer than {} bytes: \"{}\"", LongestSaveName,
-                    fs::path(saveFilePath).stem().native());
+        const std::string name = fs::path(saveFilePath).stem();
+        if (name.size() > LongestSaveName) {
+            throw Error("Can't save under a name longer than {} bytes: \"{}\"", LongestSaveName,
+                        name);
+        }
+        throw Error(
+            "Can't save under \"{}\": its twin's name, with each .json in it made "
+            ".debug.json, would be longer than {} bytes",
+            name, Files::LongestName);
     }
     // The twin is built first, so that a faulty input of either stops the save before any write.
     const DebugStageEditorData twin = co_await CreateDebugStageSaveData();
