@@ -285,10 +285,9 @@ TEST_F(JourneyTest, ALongEnoughDragOrAButtonSwitchesTheView) {
     EXPECT_TRUE(CanPress("GroundButton")) << "a drag within a stage's button doesn't start it";
 }
 
-// The map ignores its signs while it slides. Up and back down, on every frame, a sign that is
-// offered must switch the view when tapped, and each is offered again once its slide has ended.
-// A sign is offered only while a tap on it switches the view, and a stage only while the view
-// stands still, which the sign offered shows.
+// The map ignores its signs and its stages while it slides. Up and back down, on every frame, a
+// sign that is offered must switch the view when tapped, and a stage is offered only with a sign,
+// once the view stands still; so it is from the frame in which a drag starts the slide.
 TEST_F(JourneyTest, AMapControlIsOfferedOnlyWhileATapOnItWorks) {
     const auto isStage = [](const Control& control) {
         return control.Name.find("Stage") != std::string::npos;
@@ -317,6 +316,12 @@ TEST_F(JourneyTest, AMapControlIsOfferedOnlyWhileATapOnItWorks) {
     }
     Game->Step(60);
     EXPECT_TRUE(CanPress("GroundButton")) << "the sky is in view again";
+
+    Game->Down({740, 640});
+    for (float y = 640; !AreaMapProcessor::IsGround() && y > 240; y -= 20) Game->Move({740, y});
+    ASSERT_TRUE(AreaMapProcessor::IsGround()) << "a drag up brings the ground";
+    EXPECT_FALSE(std::ranges::any_of(Game->Controls(), isStage));
+    Game->Up();
 }
 
 // The stages pop in one after another, the last almost a second after the map: a tap where one

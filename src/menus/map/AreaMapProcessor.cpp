@@ -209,6 +209,8 @@ void AreaMapProcessor::ChangeLocation(bool toGround) {
     _changeLocationAnimator->SetTrigger(toGround ? GROUND_ANIMATION_TRIGGER
                                                  : CLOUD_ANIMATION_TRIGGER);
     _slideAskedFrame = Time::FrameCount();
+    // Also when a drag asks for it, after this frame's update has offered them.
+    OfferStages(false);
 }
 
 void AreaMapProcessor::OfferStages(bool isOffered) {
