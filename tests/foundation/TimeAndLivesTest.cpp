@@ -117,12 +117,15 @@ TEST_F(TimeAndLives, TheTimeBringsTheDueLivesAndTheCountdownWithIt) {
     lives.Update();
     EXPECT_EQ(lives.GetRemineTimeStr(), "1:04:59") << "not 04:59, an hour too soon";
 
+    user.LastTime = DeviceTime + 200 * 3600;
+    lives.Update();
+    EXPECT_EQ(lives.GetRemineTimeStr(), "199:59:59") << "a clock days ahead";
     // Only a damaged or edited record lies so far ahead, or behind.
     for (const double far : {1e20, std::numeric_limits<double>::max(), -1e20}) {
         user.Life = 3;
         user.LastTime = far;
         lives.Update();
-        EXPECT_EQ(lives.GetRemineTimeStr(), "99:59:59") << far;
+        EXPECT_EQ(lives.GetRemineTimeStr(), "9999:59:59") << far;
         EXPECT_EQ(user.Life, far > 0 ? 3 : 5) << far;
     }
 }

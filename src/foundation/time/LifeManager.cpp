@@ -72,8 +72,9 @@ void LifeManager::CalcLife() const {
 }
 
 std::string LifeManager::GetRemineTimeStr() const {
-    // More is left only in a damaged or edited record, whose time may lie beyond any integer.
-    constexpr double LongestShown = 100 * 3600 - 1;
+    // Over a year is left only when the clock that stamped the next life ran that far ahead, or
+    // in a damaged or edited record, whose time may lie beyond any integer.
+    constexpr double LongestShown = 10'000 * 3600 - 1;
     const auto seconds =
         static_cast<std::int64_t>(std::min(std::abs(_recoverRemainTime), LongestShown));
     // Hours are left only when a clock ahead of this one stamped the next life; they are shown
