@@ -31,8 +31,8 @@ StageDatas ShelfOf(DebugStageLoader::Shelf shelf) {
     return stages;
 }
 
-/// The shelf with every row in one area. The tour numbers its stops on from its ground stages to
-/// its versus stop, which lies in an area of its own: so each stop is counted among them all.
+/// The shelf with every row in one area. The tour numbers its stops on from its single-play stages
+/// to its versus stop, which lies in an area of its own: so each stop is counted among them all.
 StageDatas AsOneArea(StageDatas stages, const std::string& area) {
     for (StageDataItem& row : stages.Items) row.Params.area_id = area;
     return stages;
