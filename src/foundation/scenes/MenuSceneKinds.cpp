@@ -31,10 +31,6 @@ void AreaMapManager::OnChangeGroundLocation() {
     LocationsOf(Processor.get()).OnChangeGroundLocation();
 }
 
-bool AreaMapManager::IsViewMoving() const {
-    return LocationsOf(Processor.get()).IsViewMoving();
-}
-
 void EndingManager::Describe(Fields& fields) {
     MenuScene::Describe(fields);
     fields("_waitTime", _waitTime);

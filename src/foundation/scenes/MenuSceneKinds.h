@@ -21,8 +21,6 @@ public:
     void Describe(Fields& fields) override;
     void OnChangeCloudLocation();
     void OnChangeGroundLocation();
-    /// While the map slides, both switches above are ignored.
-    bool IsViewMoving() const;
 };
 
 /// What an `AreaMapManager` asks of its processor.
@@ -32,7 +30,6 @@ public:
 
     virtual void OnChangeCloudLocation() = 0;
     virtual void OnChangeGroundLocation() = 0;
-    virtual bool IsViewMoving() const = 0;
 };
 
 /// The root of the ending.

@@ -17,6 +17,7 @@
 #include "foundation/records/UserData.h"
 #include "menus/core/MenuData.h"
 #include "menus/map/AreaMapDesigner.h"
+#include "menus/map/AreaMapSwitchUI.h"
 
 namespace Kovra {
 namespace {
@@ -122,6 +123,10 @@ Routine AreaMapProcessor::LoadAreaMap() {
     if (!map) co_return;
     _changeLocationAnimator = map->GetComponent<Animator>();
     for (const bool isGround : {true, false}) CreateRoad(*map, *designer, isGround);
+    for (const Ref<AreaMapSwitchUI>& sign : map->GetComponentsInChildren<AreaMapSwitchUI>()) {
+        if (const Ref<Button> button = sign->GetComponent<Button>())
+            _stillButtons.push_back(button);
+    }
 }
 
 void AreaMapProcessor::CreateRoad(SceneObject& map, const AreaMapDesigner& designer,
@@ -159,7 +164,7 @@ void AreaMapProcessor::CreateButton(Button& button, const AreaMapDesigner& desig
         // A finger that has dragged the map may still lift on the button that it landed on.
         if (!IsViewMoving()) Main::Instance()->CurrentMenuScene()->RunCommand(command);
     });
-    _stageButtons.emplace_back(&button);
+    _stillButtons.emplace_back(&button);
 }
 
 AreaMapChangeStageData AreaMapProcessor::GetAreaMapChangeStageData(std::string_view kindPrefix,
@@ -183,7 +188,7 @@ void AreaMapProcessor::ProcessUpdate() {
     input->InputUpdate();
     UpdateLua();
 
-    OfferStages(!IsViewMoving());
+    OfferButtons(!IsViewMoving());
 
     const Ref<AreaMapManager> root = Root();
     if (!root) return;
@@ -210,11 +215,11 @@ void AreaMapProcessor::ChangeLocation(bool toGround) {
                                                  : CLOUD_ANIMATION_TRIGGER);
     _slideAskedFrame = Time::FrameCount();
     // Also when a drag asks for it, after this frame's update has offered them.
-    OfferStages(false);
+    OfferButtons(false);
 }
 
-void AreaMapProcessor::OfferStages(bool isOffered) {
-    for (const Ref<Button>& button : _stageButtons) {
+void AreaMapProcessor::OfferButtons(bool isOffered) {
+    for (const Ref<Button>& button : _stillButtons) {
         if (button) button->Interactable = isOffered;
     }
 }

@@ -46,8 +46,6 @@ public:
     /// Each is ignored while the view moves.
     void OnChangeCloudLocation() override { ChangeLocation(false); }
     void OnChangeGroundLocation() override { ChangeLocation(true); }
-    /// Until the last switch's slide has ended.
-    bool IsViewMoving() const override;
 
     /// Sets up the buttons below `parent` whose names begin with `namePrefix`.
     void CreateButtons(SceneObject& parent, const AreaMapDesigner& designer,
@@ -65,14 +63,16 @@ private:
     void CreateRoad(SceneObject& map, const AreaMapDesigner& designer, bool isGround);
     void CreateButton(Button& button, const AreaMapDesigner& designer,
                       const AreaMapChangeStageData& stage);
+    /// Until the last switch's slide has ended.
+    bool IsViewMoving() const;
     void ChangeLocation(bool toGround);
-    /// Turns the stage buttons on or off. While the view moves they would ignore a tap, so they
-    /// don't look as if they took one.
-    void OfferStages(bool isOffered);
+    /// Turns the stage buttons and the signs on or off. While the view moves they would ignore a
+    /// tap, so they don't look as if they took one.
+    void OfferButtons(bool isOffered);
 
     Ref<Animator> _changeLocationAnimator;
-    /// Those that lead to a stage, which take no tap while the view moves.
-    std::vector<Ref<Button>> _stageButtons;
+    /// The stages and the two signs, which take no tap while the view moves.
+    std::vector<Ref<Button>> _stillButtons;
     /// When the last switch was asked for.
     std::int64_t _slideAskedFrame = -1;
     float _animationStartDistance = 0;

@@ -10,10 +10,6 @@ public:
     void Describe(Fields& fields) override;
 
     void ShowGround(bool isGround);
-
-protected:
-    /// Offers the button only while the map stands still.
-    void LateUpdate() override;
 };
 
 }  // namespace Kovra
