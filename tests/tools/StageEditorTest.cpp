@@ -44,7 +44,7 @@ protected:
         DriverOptions options;
         options.Scene = scene;
         options.Seed = 1;
-        options.DataFolder = Data.Path();
+        options.DataFolder = DataFolder;
         Game.emplace(options);
         Main::Instance()->SceneLoader->SetPrevScenePacket(std::move(packet));
         Game->Step(2);
@@ -84,6 +84,15 @@ protected:
         for (const int cell : cells) Game->Tap(PositionOf(cell));
     }
 
+    /// The files and folders under the local stage folder, with the files' bytes.
+    std::map<std::string, std::string> LocalFiles() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(LocalFile(""))) {
+            files[entry.path().lexically_relative(LocalFile(""))] =
+                entry.is_directory() ? "(folder)" : Files::Read(entry.path());
+        }
+        return files;
+    }
     /// Presses a button and waits for the message that it ends in.
     void PressFor(std::string_view button, const std::string& message) {
         Press(button);
@@ -102,7 +111,7 @@ protected:
     }
 
     fs::path LocalFile(const std::string& name) const {
-        return Data.Path() / "Local/Resources/Data" / _folder / name;
+        return DataFolder / "Local/Resources/Data" / _folder / name;
     }
     SavedPair Save(const std::string& name, bool toServer = false) {
         Type("SaveFileNameInputField", name);
@@ -144,6 +153,7 @@ protected:
     }
 
     TemporaryFolder Data;
+    fs::path DataFolder = Data.Path();
     FileServer Server;
     std::optional<Driver> Game;
 
@@ -633,6 +643,63 @@ TEST_F(StageEditorTest, TheListOutlastsAServerThatMisbehaves) {
     Press("ConnectButton");
     Load("a.json");
     EXPECT_EQ(TextOf("WdithInputField"), "7");  // An unfilled record shows the built-in stage.
+}
+
+TEST_F(StageEditorTest, ATwinLiesBesideItsStageWhateverTheFoldersAreCalled) {
+    DataFolder = Data.Path() / "x.json";
+    OpenSingle();
+    Press("ControlTab");
+    Type("MoveDelay", "0.5");
+    Save("a");
+    Type("MoveDelay", "1");
+    Load("a.json");
+    EXPECT_EQ(Label("#Message"), "Loaded a.json");
+    EXPECT_EQ(TextOf("MoveDelay"), "0.5");
+
+    // In the file's own name each ".json" changes, so that pairs stored so far still go together.
+    Type("SaveFileNameInputField", "ok.json");
+    PressFor("SaveButton", "Saved");
+    EXPECT_TRUE(Files::Exists(LocalFile("ok.json.json")));
+    EXPECT_TRUE(Files::Exists(LocalFile("ok.debug.json.debug.json")));
+    fs::create_directory(LocalFile("old.json"));
+    fs::rename(LocalFile("a.json"), LocalFile("old.json/odd.json"));
+    fs::rename(LocalFile("a.debug.json"), LocalFile("old.json/odd.debug.json"));
+    Type("MoveDelay", "1");
+    Load("old.json/odd.json");
+    EXPECT_EQ(Label("#Message"), "Loaded old.json/odd.json");
+    EXPECT_EQ(TextOf("MoveDelay"), "0.5");
+}
+
+TEST_F(StageEditorTest, ASaveWhoseTwinCantBeWrittenLeavesTheFolderAsItWas) {
+    OpenSingle();
+    MakeBoard(2, 2);
+    Save("old");
+    Load("old.json");
+    Paint("HoleLevel2", {3});
+    Type("SaveFileNameInputField", "new");
+    // The twin's place, or that of its draft, is taken by a folder.
+    for (const char* taken : {".debug.json", ".debug.json.new"}) {
+        for (const auto& [button, stage] :
+             {std::pair{"SaveButton", "new"}, std::pair{"OverwriteButton", "old"}}) {
+            SCOPED_TRACE(std::string(button) + " " + taken);
+            const fs::path obstacle = LocalFile(std::string(stage) + taken);
+            const std::string twin = Files::Exists(obstacle) ? Files::Read(obstacle) : "";
+            fs::remove(obstacle);
+            fs::create_directory(obstacle);
+            const auto before = LocalFiles();
+            Press(button);
+            const std::string failure =
+                "Can't write " + LocalFile(std::string(stage) + ".debug.json").string();
+            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(failure)));
+            EXPECT_THAT(Label("#Message"), HasSubstr("Can't write"));
+            EXPECT_EQ(LocalFiles(), before);
+            fs::remove(obstacle);
+            if (!twin.empty()) Files::Write(obstacle, twin);
+        }
+    }
+    PressFor("OverwriteButton", "Saved");
+    EXPECT_THAT(LocalFiles(),
+                testing::ElementsAre(testing::Key("old.debug.json"), testing::Key("old.json")));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -26,8 +27,22 @@ public:
     /// the old content whole. The folder must exist.
     static void Write(const std::filesystem::path& path, std::string_view bytes);
 
+    /// A file and what `WriteTogether` is to write into it.
+    struct Content {
+        std::filesystem::path Path;
+        std::string Bytes;
+    };
+    /// Writes the files as one: each takes its new content, or, when any of them fails, none does.
+    /// All drafts are written before any file is replaced, and a file that was replaced before
+    /// the failure gets its old content back. The folders must exist.
+    static void WriteTogether(std::span<const Content> files);
+
     /// What the name of the draft that `Write` writes beside a file adds to the file's name.
     static constexpr std::string_view DraftExtension = ".new";
+    /// What the name of the old content that `WriteTogether` keeps until all files are written
+    /// adds to the file's name. No longer than the draft's.
+    static constexpr std::string_view KeptExtension = ".old";
+    static_assert(KeptExtension.size() <= DraftExtension.size());
     /// The longest name of a file that `Write` can write, in bytes: its draft's name is longer, and
     /// file systems take names of up to 255 bytes.
     static constexpr std::size_t LongestName = 255 - DraftExtension.size();

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/Component.h"
+#include "engine/services/Files.h"
 #include "tools/editors/EditorControls.h"
 #include "tools/files/File.h"
 #include "tools/stages/DebugStageEditorData.h"
@@ -107,9 +108,14 @@ protected:
         return LoadText(file.type, file.FullPath());
     }
 
+    /// Writes a record, or throws. During a save, the local files wait to be written together.
     template <Record T>
     void _save(const std::string& saveFilePath, const T& saveData, Target type) {
-        IO::File::Save(saveFilePath, saveData, type, _tcpClient.get());
+        if (type == Target::Local && _localSave) {
+            _localSave->push_back({saveFilePath, IO::File::LocalText(saveData)});
+        } else {
+            IO::File::Save(saveFilePath, saveData, type, _tcpClient.get());
+        }
     }
 
     /// The files directly in a folder, in order.
@@ -166,6 +172,8 @@ private:
     bool _isClosing = false;
     std::optional<ServerFileInfo> _currentSelectStageInfo;
     std::vector<ServerFileInfo> _stageFileInfo;
+    /// Where `_save` puts the local files of the save under way; none outside a save.
+    std::vector<Files::Content>* _localSave = nullptr;
     /// Whether a finger is down that didn't land on a control, or on an open list.
     bool _isPainting = false;
     /// Where the stroke has been painted up to; none before its first frame.

@@ -43,6 +43,21 @@ T ReadReply(const std::string& reply) {
     return {};
 }
 
+/// Gathers the local files that `_save` is given while it lives.
+class LocalSave {
+public:
+    LocalSave(std::vector<Files::Content>*& gathering, std::vector<Files::Content>& files)
+        : _gathering(gathering) {
+        _gathering = &files;
+    }
+    ~LocalSave() { _gathering = nullptr; }
+    LocalSave(const LocalSave&) = delete;
+    LocalSave& operator=(const LocalSave&) = delete;
+
+private:
+    std::vector<Files::Content>*& _gathering;
+};
+
 /// Runs `step`, and names the file in what it throws.
 template <class Step>
 auto InFile(const std::string& name, Step step) {
@@ -247,8 +262,14 @@ Routine BaseStageEditor::_saveStageData(std::string saveFilePath, Target type) {
     }
     // The twin is built first, so that a faulty input of either stops the save before any write.
     const DebugStageEditorData twin = co_await CreateDebugStageSaveData();
-    _SaveNativeStageData(saveFilePath, type);
-    _save(StageDebugFile::PathBeside(saveFilePath), twin, type);
+    // Locally both are written at once, so that a failure of either leaves both as they were.
+    std::vector<Files::Content> localFiles;
+    {
+        const LocalSave saving(_localSave, localFiles);
+        _SaveNativeStageData(saveFilePath, type);
+        _save(twinPath.string(), twin, type);
+    }
+    Files::WriteTogether(localFiles);
     Report(Log::Level::Info, "Saved " + saveFilePath);
 }
 

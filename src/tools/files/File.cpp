@@ -36,8 +36,12 @@ std::string File::ReadText(const std::filesystem::path& path) {
     return text.starts_with(ByteOrderMark) ? text.substr(ByteOrderMark.size()) : text;
 }
 
-void File::SaveText(const std::filesystem::path& path, const std::string& text) {
-    Files::Write(path, std::string(ByteOrderMark) + text);
+std::string File::WithByteOrderMark(std::string_view text) {
+    return std::string(ByteOrderMark).append(text);
+}
+
+void File::SaveText(const std::filesystem::path& path, std::string_view text) {
+    Files::Write(path, WithByteOrderMark(text));
 }
 
 void File::Upload(const std::string& path, const std::string& request,

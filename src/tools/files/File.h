@@ -36,11 +36,17 @@ public:
                tcpServer);
     }
 
+    /// What a local file of the record holds.
+    template <Record T>
+    static std::string LocalText(const T& saveData) {
+        return WithByteOrderMark(ToJson(saveData));
+    }
     /// A local file's text without its byte-order mark. Throws when it can't be read.
     static std::string ReadText(const std::filesystem::path& path);
 
 private:
-    static void SaveText(const std::filesystem::path& path, const std::string& text);
+    static std::string WithByteOrderMark(std::string_view text);
+    static void SaveText(const std::filesystem::path& path, std::string_view text);
     static void Upload(const std::string& path, const std::string& request,
                        TcpServer::Client* tcpServer);
 };
