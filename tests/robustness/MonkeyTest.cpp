@@ -35,7 +35,8 @@ TEST_F(MonkeyTest, NoScreenBreaksOrTrapsThePlayer) {
         const bool reachesEditor = isEditor || scene == "DebugStageLoad";
         ExpectedErrors.clear();
         if (reachesEditor)
-            ExpectedErrors = {"Can't save", "Can't overwrite", "\" is not a", "but must be from"};
+            ExpectedErrors = {"Can't load: no file is chosen", "Can't save", "Can't overwrite",
+                              "\" is not a", "but must be from"};
 
         Driver& game = Open({.Scene = scene, .Seed = seed});
         Monkey monkey(game, seed);

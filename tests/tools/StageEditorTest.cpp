@@ -25,6 +25,13 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 namespace fs = std::filesystem;
 
+/// Each editor's scene, and the folder that it saves into.
+constexpr std::pair<const char*, const char*> Editors[] = {
+    {"SinglePlayStageEditor", "Stage"},
+    {"EndlessPlayStageEditor", "Endless"},
+    {"MultiPlayStageEditor", "MultiStage"},
+};
+
 /// Works an editor as a designer does, on one data folder and one file server.
 class StageEditorTest : public LoggedTest {
 protected:
@@ -93,6 +100,15 @@ protected:
         }
         return files;
     }
+    /// Starts a request that the server leaves unanswered for five seconds.
+    void PressUnanswered(std::string_view button) {
+        Server.SetManner(FileServer::Manner::StaysSilent);
+        Press(button);
+    }
+    bool StepUntilMessage(const std::string& message) {
+        return Game->StepUntil([&] { return Label("#Message") == message; });
+    }
+
     /// Presses a button and waits for the message that it ends in.
     void PressFor(std::string_view button, const std::string& message) {
         Press(button);
@@ -419,11 +435,11 @@ TEST_F(StageEditorTest, ARefusedSaveIsReportedAndWritesNothing) {
     Type("SaveFileNameInputField", "fine");
 
     Type("GameClearOzonCount", "8.5");
-    expectRefused("GameClearOzonCount");
+    expectRefused("Ozone to clear: \"8.5\" is not a whole number");
     Type("GameClearOzonCount", "");
     Press("ControlTab");
     Type("MoveDelay", "nan");
-    expectRefused("MoveDelay");
+    expectRefused("Move delay: \"nan\" is not a number");
     Type("MoveDelay", "1");
 
     fs::remove(LocalFile(""));
@@ -438,9 +454,7 @@ TEST_F(StageEditorTest, ANameTooLongForAFileThatTheSaveWritesIsRefusedBeforeAnyW
     ASSERT_EQ(kana.size(), 243u);
     const std::string longest(240, 'n'), tooLong(241, 'n');
 
-    for (const auto& [scene, folder] : {std::pair{"SinglePlayStageEditor", "Stage"},
-                                        std::pair{"EndlessPlayStageEditor", "Endless"},
-                                        std::pair{"MultiPlayStageEditor", "MultiStage"}}) {
+    for (const auto& [scene, folder] : Editors) {
         SCOPED_TRACE(scene);
         Open(scene, folder);
         const auto expectNothingWritten = [&](const std::string& reason) {
@@ -517,10 +531,10 @@ TEST_F(StageEditorTest, AnActionThatWorksTakesDownTheFailureBeforeIt) {
     // A failure is shown until the next action, whatever else happens meanwhile.
     Type("WdithInputField", "-");
     Press("CreateButton");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("WdithInputField")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Width")));
     Press("ControlTab");
     Game->Step(10);
-    EXPECT_THAT(message.Value, HasSubstr("WdithInputField"));
+    EXPECT_EQ(message.Value, "Width: \"-\" is not a whole number");
 
     // The steps of the start, which connects and then lists, are one action.
     {
@@ -643,6 +657,117 @@ TEST_F(StageEditorTest, TheListOutlastsAServerThatMisbehaves) {
     Press("ConnectButton");
     Load("a.json");
     EXPECT_EQ(TextOf("WdithInputField"), "7");  // An unfilled record shows the built-in stage.
+}
+
+TEST_F(StageEditorTest, LoadingWithNoFileChosenIsRefused) {
+    const std::string refusal = "Can't load: no file is chosen. Press LIST and choose one";
+    for (const auto& [scene, folder] : Editors) {
+        SCOPED_TRACE(scene);
+        Open(scene, folder);
+        const auto expectRefused = [&] {
+            Press("LoadButton");
+            Game->Step();
+            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(refusal)));
+            EXPECT_EQ(Label("#Message"), refusal);
+        };
+        // The list shows its hint until LIST is first pressed.
+        expectRefused();
+        Type("WdithInputField", "abc");
+        Press("CreateButton");
+        TakeErrors();
+        expectRefused();
+
+        Save("mine");
+        List();
+        for (const char* heading : {"--- local data", "--- server data"}) {
+            Choose("StageFileListDropDown", heading);
+            expectRefused();
+        }
+        Load("mine.json");
+    }
+}
+
+TEST_F(StageEditorTest, AFailureThatComesAfterALaterActionNamesItsOwn) {
+    Server.Store("./Stage/far.json", "{}");
+    OpenSingle();
+    Press("ConnectButton");
+    PressUnanswered("ListButton");
+    Save("near");
+    EXPECT_THAT(Label("#Message"), HasSubstr("Saved"));
+    EXPECT_TRUE(StepUntilMessage("LIST: the file server didn't answer")) << Label("#Message");
+    EXPECT_THAT(TakeErrors(), IsEmpty()) << "the server's silence is a warning";
+
+    Server.SetManner(FileServer::Manner::Answers);
+    List();
+    Choose("StageFileListDropDown", "far.json");
+    PressUnanswered("LoadButton");
+    Save("other");
+    EXPECT_TRUE(StepUntilMessage("LOAD: the file server didn't answer")) << Label("#Message");
+    EXPECT_EQ(TextOf("SaveFileNameInputField"), "other") << "the load changed nothing";
+}
+
+TEST_F(StageEditorTest, AStrokeIsOneActionHoweverManyFramesItLasts) {
+    OpenSingle();
+    MakeBoard(6, 3);
+    Choose("FillTypeDropDown", "HoleLevel1");
+    Press("ConnectButton");
+    PressUnanswered("ListButton");
+    Type("WdithInputField", "abc");
+    Press("CreateButton");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Width")));
+
+    // As it starts, the stroke takes down the failure before it; one that comes during it stays.
+    Game->Down(PositionOf(0));
+    EXPECT_EQ(Label("#Message"), "");
+    const std::string silence = "LIST: the file server didn't answer";
+    for (int frame = 0; Label("#Message") != silence; ++frame) {
+        ASSERT_LT(frame, Driver::DefaultPatience);
+        Game->Move(PositionOf(frame % 2 == 0 ? 5 : 0));
+    }
+    for (const int cell : {11, 6, 12, 17}) Game->Move(PositionOf(cell));
+    Game->Up();
+    EXPECT_EQ(Label("#Message"), silence);
+    EXPECT_TRUE(World::FindAll<Tile>().at(17)->HasState(TileStateFlag::HoleLevel1));
+}
+
+TEST_F(StageEditorTest, TheStartKeepsItsOwnFailureOverItsLaterWords) {
+    const auto packet = std::make_shared<ScenePacket>(SceneType::MultiPlay);
+    packet->SetPrameter("STAGE_DATA",
+                        std::make_shared<MultiPlayStageData>(MultiPlayStageData{2, 1, {2, 1, 0}}));
+    Open("MultiPlayStageEditor", "MultiStage", packet);
+    EXPECT_EQ(Label("#LinkState"), "connect");
+    const std::string failure = "Stage: TilePlayerTypes has 3 entries, but a 2 x 1 board needs 2";
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(failure)));
+    EXPECT_EQ(Label("#Message"), failure);
+}
+
+TEST_F(StageEditorTest, AMessageCallsAFieldWhatTheEditorLabelsIt) {
+    struct Case {
+        const char* Scene;
+        const char* Tab;
+        const char* Input;
+        const char* Button;
+        const char* Message;
+    };
+    const Case cases[] = {
+        {"SinglePlayStageEditor", nullptr, "WdithInputField", "CreateButton",
+         R"(Width: "x" is not a whole number)"},
+        {"SinglePlayStageEditor", "CombosTab", "TenComboAddExpInput", "SaveButton",
+         R"(Combo 10: "x" is not a number)"},
+        {"EndlessPlayStageEditor", nullptr, "GameOverOzonCount", "SaveButton",
+         R"(Ozone at game over: "x" is not a whole number)"},
+        {"MultiPlayStageEditor", nullptr, "AIComboInput", "SaveButton",
+         R"(Makes a combo: "x" is not a number)"},
+    };
+    for (const Case& example : cases) {
+        SCOPED_TRACE(example.Input);
+        Open(example.Scene, "");
+        if (example.Tab) Press(example.Tab);
+        Type(example.Input, "x");
+        Press(example.Button);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(example.Message)));
+        EXPECT_EQ(Label("#Message"), example.Message);
+    }
 }
 
 TEST_F(StageEditorTest, ATwinLiesBesideItsStageWhateverTheFoldersAreCalled) {

@@ -24,9 +24,12 @@ local function at(x, y, options)
   return options
 end
 
-local function caption(x, y, width, text)
-  return ui.label(at(x + 4, y, { text = text, width = width - 4, height = captionHeight, size = 17,
-                                 align = "left", color = palette.soft, font = "Font/Bold" }))
+-- A caption that names a control is called after it, so that the editor's messages call the
+-- control what the screen does.
+local function caption(x, y, width, text, control)
+  return ui.label(at(x + 4, y, { name = control and control .. "Caption", text = text, width = width - 4,
+                                 height = captionHeight, size = 17, align = "left", color = palette.soft,
+                                 font = "Font/Bold" }))
 end
 
 -- Items -------------------------------------------------------------------------------------------
@@ -41,7 +44,7 @@ local function captioned(o, builder, options)
   local top = o[2] and captionHeight or 0
   return item(top + rowHeight, o.span or 1, function(x, y, width)
     options.name, options.width, options.height, options.size = o[1], width, rowHeight, 21
-    return { o[2] and caption(x, y, width, o[2]), builder(at(x, y + top, options)) }
+    return { o[2] and caption(x, y, width, o[2], o[1]), builder(at(x, y + top, options)) }
   end)
 end
 
@@ -117,19 +120,20 @@ end
 -- The parts that every editor has -----------------------------------------------------------------
 
 local function fileRows(defaultName)
-  local function label(words)
-    return text({ text = words, size = 20, color = palette.soft, align = "left" }, rowHeight, 3)
+  local function label(words, control)
+    return text({ name = control .. "Caption", text = words, size = 20, color = palette.soft, align = "left" },
+                rowHeight, 3)
   end
   return ui.rect(at(margin, 62, { name = "Files", flow(fullWidth, 24, {
-    label "Server",
+    label("Server", "ServerNameInputField"),
     editor.input { "ServerNameInputField", nil, "127.0.0.1", span = 10 },
     editor.button { "ConnectButton", "CONNECT", calls = "OnConnect", color = "navy", span = 5 },
     editor.toggle { "SaveToServerToggle", "Save there", calls = "SetSavesToServer", span = 6 },
-    label "File",
+    label("File", "StageFileListDropDown"),
     editor.choice { "StageFileListDropDown", nil, { "--- press LIST" }, span = 10 },
     editor.button { "ListButton", "LIST", calls = "OnUpdateFileList", color = "navy", span = 5 },
     editor.button { "LoadButton", "LOAD", calls = "OnLoad", color = "mint", span = 6 },
-    label "Name",
+    label("Name", "SaveFileNameInputField"),
     editor.input { "SaveFileNameInputField", nil, defaultName, span = 10 },
     editor.button { "SaveButton", "SAVE", calls = "OnSave", color = "gold", span = 5 },
     editor.button { "OverwriteButton", "OVERWRITE", calls = "OnOverwriteSave", color = "coral", span = 6 },

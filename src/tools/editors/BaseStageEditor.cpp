@@ -148,6 +148,7 @@ void BaseStageEditor::Update() {
     input.InputUpdate();
     if (input.IsTouchDown(0)) {
         _isPainting = !Raycast::GetRaycastUIHitObject(Touches::PointerPosition());
+        _hasStrokeBegun = false;
         _strokeEnd.reset();
     }
     if (!input.IsTouch(0)) _isPainting = false;
@@ -166,7 +167,9 @@ void BaseStageEditor::PaintStroke() {
     const Vector2 from = _strokeEnd.value_or(to);
     _strokeEnd = to;
     for (const Ref<SceneObject>& object : Raycast::GetLinecastHitObjects(from, to, AllButLayer2)) {
-        Attempt([&] { Paint(*object); });
+        // The whole stroke is one action, however many frames it lasts.
+        if (!std::exchange(_hasStrokeBegun, true)) TakeDownFailure();
+        Try([&] { Paint(*object); });
     }
 }
 
@@ -216,6 +219,10 @@ RoutineOf<DebugStageEditorData> BaseStageEditor::CreateDebugStageSaveData() {
 
 void BaseStageEditor::Attempt(const std::function<void()>& work) {
     TakeDownFailure();
+    Try(work);
+}
+
+void BaseStageEditor::Try(const std::function<void()>& work) {
     try {
         work();
     } catch (const std::exception& error) {
@@ -223,10 +230,12 @@ void BaseStageEditor::Attempt(const std::function<void()>& work) {
     }
 }
 
-Routine BaseStageEditor::Reporting(Routine work) {
+Routine BaseStageEditor::Reporting(std::string action, Routine work) {
     TakeDownFailure();
     try {
         co_await std::move(work);
+    } catch (const NoAnswer& silence) {
+        Report(Log::Level::Warning, fmt::format("{}: {}", action, silence.what()));
     } catch (const std::exception& error) {
         Report(Log::Level::Error, error.what());
     }
@@ -234,7 +243,9 @@ Routine BaseStageEditor::Reporting(Routine work) {
 
 void BaseStageEditor::Report(Log::Level level, const std::string& line) {
     Log::Write(level, line);
-    _showsFailure = level >= Log::Level::Warning;
+    const bool isFailure = level >= Log::Level::Warning;
+    if (!isFailure && _showsFailure && _shownFrame == Time::FrameCount()) return;
+    _showsFailure = isFailure;
     _shownFrame = Time::FrameCount();
     if (!_messageText) return;
     _messageText->Value = Abridged(line, LongestShownWord);

@@ -44,17 +44,18 @@ public:
     // The screen's buttons.
     void OnConnect();
     void OnUpdateFileList() { UpDateStageFileList(); }
-    void OnLoad() { Attempt(_OnLoad()); }
+    /// Loads the file chosen in the list; refused when none is.
+    void OnLoad() { Attempt("LOAD", _OnLoad()); }
     /// Saves under the typed name, where `saveType` says.
-    void OnSave() { Attempt(SaveByName()); }
+    void OnSave() { Attempt("SAVE", SaveByName()); }
     /// Saves over the file that was loaded last; refused when none was.
-    void OnOverwriteSave() { Attempt(OverwriteLoaded()); }
+    void OnOverwriteSave() { Attempt("OVERWRITE", OverwriteLoaded()); }
     void OnApply() {}
     void SetSavesToServer(bool isOn) { saveType = isOn ? Target::Server : Target::Local; }
     /// Goes back to the screen that opened the editor. What isn't saved is lost.
     void OnClose();
 
-    virtual void UpDateStageFileList() { Attempt(_UpDateStageFileList()); }
+    virtual void UpDateStageFileList() { Attempt("LIST", _UpDateStageFileList()); }
     bool IsTcpConnect() const;
 
 protected:
@@ -95,14 +96,22 @@ protected:
 
     /// Runs something that the designer asked for; a failure is logged and shown on the screen.
     /// The message line tells how the last of them went, so each takes down a failure that an
-    /// earlier one showed.
-    void Attempt(Routine work) { StartRoutine(Reporting(std::move(work))); }
+    /// earlier one showed. `action` is what the screen calls it, such as the label of its button.
+    void Attempt(std::string action, Routine work) {
+        StartRoutine(Reporting(std::move(action), std::move(work)));
+    }
     void Attempt(const std::function<void()>& work);
 
+    /// A request that the file server left unanswered. Its words don't say whose request it was:
+    /// the action that ends in it adds that, since it can end long after it began.
+    struct NoAnswer : Error {
+        NoAnswer() : Error("the file server didn't answer") {}
+    };
+
     Routine _UpDateStageFileList();
-    /// The stage files that the server has in a folder under its root.
+    /// The stage files that the server has in a folder under its root. Throws `NoAnswer`.
     RoutineOf<std::vector<ServerFileInfo>> ListServerFiles(std::string folder);
-    /// Empty when the file is missing or the server doesn't answer.
+    /// Empty when the file is missing or the link is down. Throws `NoAnswer`.
     RoutineOf<std::string> LoadText(Target type, std::string fileFullPath);
     RoutineOf<std::string> _LoadSync(const ServerFileInfo& file) {
         return LoadText(file.type, file.FullPath());
@@ -136,8 +145,12 @@ private:
     /// out no cell between the points where frames find it.
     void PaintStroke();
 
-    Routine Reporting(Routine work);
-    /// Logs a line and shows it on the screen.
+    /// Runs a step of an action that has begun: a failure is reported, and an earlier one stays.
+    void Try(const std::function<void()>& work);
+    Routine Reporting(std::string action, Routine work);
+    /// Logs a line and shows it on the screen, unless it is an info line and the screen tells of
+    /// a failure from the same frame: the steps of one action run in the frame in which it begins,
+    /// so that an action's failure outlasts its own later words.
     void Report(Log::Level level, const std::string& line);
     /// Clears the message line if it tells of a failure from an earlier frame.
     void TakeDownFailure();
@@ -145,7 +158,7 @@ private:
     /// Closes the link, if there is one, and opens a new one. A failure is reported.
     void Connect(std::string host);
     /// One request and its reply, after those that were asked for before. Empty when the link is
-    /// down, drops, or stays silent for five seconds.
+    /// down; throws `NoAnswer` when it drops or stays silent for five seconds.
     RoutineOf<std::string> SendTcpMessageAndResultMessage(std::string json);
     RoutineOf<std::string> AwaitReply();
 
@@ -176,6 +189,8 @@ private:
     std::vector<Files::Content>* _localSave = nullptr;
     /// Whether a finger is down that didn't land on a control, or on an open list.
     bool _isPainting = false;
+    /// Whether the stroke has reached something to paint: as it does, it begins as an action.
+    bool _hasStrokeBegun = false;
     /// Where the stroke has been painted up to; none before its first frame.
     std::optional<Vector2> _strokeEnd;
 };

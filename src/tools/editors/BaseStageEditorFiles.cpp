@@ -99,7 +99,12 @@ RoutineOf<std::string> BaseStageEditor::SendTcpMessageAndResultMessage(std::stri
 
     std::string reply;
     TcpReceive::SetReceiveData({});
-    if (IsTcpConnect() && _tcpClient->Send(json)) reply = co_await AwaitReply();
+    try {
+        if (IsTcpConnect() && _tcpClient->Send(json)) reply = co_await AwaitReply();
+    } catch (...) {
+        ++_answeredCount;
+        throw;
+    }
     ++_answeredCount;
     co_return reply;
 }
@@ -116,8 +121,7 @@ RoutineOf<std::string> BaseStageEditor::AwaitReply() {
     }
     // The reply may yet come, and would pass for the next request's. On a new connection it can't.
     if (IsTcpConnect()) Connect(_tcpClient->ServerIp());
-    Report(Log::Level::Warning, "The file server didn't answer");
-    co_return "";
+    throw NoAnswer();
 }
 
 RoutineOf<std::string> BaseStageEditor::LoadText(Target type, std::string fileFullPath) {
@@ -173,8 +177,14 @@ std::vector<ServerFileInfo> BaseStageEditor::ListLocalFiles() const {
 }
 
 Routine BaseStageEditor::_UpDateStageFileList() {
-    const std::vector<ServerFileInfo> serverFiles =
-        co_await ListServerFiles(GetSaveParentDirectoryName());
+    std::vector<ServerFileInfo> serverFiles;
+    std::exception_ptr silence;
+    try {
+        serverFiles = co_await ListServerFiles(GetSaveParentDirectoryName());
+    } catch (const NoAnswer&) {
+        // The local files are listed all the same.
+        silence = std::current_exception();
+    }
 
     Names options;
     _stageFileInfo.clear();
@@ -188,18 +198,22 @@ Routine BaseStageEditor::_UpDateStageFileList() {
     addSection("--- server data", serverFiles);
     addSection("--- local data", ListLocalFiles());
     SetOptions(StageFileDropdwonList(), std::move(options));
+    if (silence) std::rethrow_exception(silence);
 }
 
 Routine BaseStageEditor::_OnLoad() {
     const auto selected = std::ranges::find(_stageFileInfo, StageFileDropdwonList().Caption(),
                                             &ServerFileInfo::filename);
-    if (selected == _stageFileInfo.end()) co_return;
+    // Such as a heading, or the hint that the list shows before it is first filled.
+    if (selected == _stageFileInfo.end()) {
+        throw Error("Can't load: no file is chosen. Press LIST and choose one");
+    }
     const ServerFileInfo file = *selected;
     const std::string name = fs::path(file.filename).stem();
 
     const std::string stageText = co_await _LoadSync(file);
     if (stageText.empty()) {
-        Report(Log::Level::Warning, "Nothing could be read from " + file.filename);
+        Report(Log::Level::Warning, "Can't load " + file.filename + ": nothing could be read");
         co_return;
     }
     const std::any stage = InFile(file.filename, [&] {

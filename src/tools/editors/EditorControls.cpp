@@ -5,6 +5,7 @@
 #include "engine/ui/controls/Dropdown.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/Toggle.h"
+#include "engine/ui/graphics/Text.h"
 #include "tools/files/ParseNumber.h"
 
 namespace Kovra::Debug::StageEditor {
@@ -28,9 +29,9 @@ T& Bound(const std::map<std::string, Ref<T>, std::less<>>& dictionary, std::stri
 }
 
 template <class T>
-T Required(std::optional<T> number, const InputField& input) {
+T Required(std::optional<T> number, std::string_view label, const InputField& input) {
     if (number) return *number;
-    throw Error("{}: \"{}\" is not a {}number", input.Object().Name, input.Value(),
+    throw Error("{}: \"{}\" is not a {}number", label, input.Value(),
                 std::is_integral_v<T> ? "whole " : "");
 }
 
@@ -41,6 +42,12 @@ void EditorControls::Bind(const SceneObject& root, const Names& dropDowns, const
     BindAll(root, dropDowns, dropDownDictionary);
     BindAll(root, inputFields, inputFieldDictionary);
     BindAll(root, toggles, toggleDictionary);
+    for (const Ref<Text>& text : root.GetComponentsInChildren<Text>()) {
+        const std::string_view name = text->Object().Name;
+        if (name.ends_with(CaptionSuffix) && name.size() > CaptionSuffix.size())
+            captionDictionary[std::string(name.substr(0, name.size() - CaptionSuffix.size()))] =
+                text;
+    }
 }
 
 Dropdown& EditorControls::DropDownNamed(std::string_view name) const {
@@ -55,14 +62,20 @@ Toggle& EditorControls::ToggleNamed(std::string_view name) const {
     return Bound(toggleDictionary, name);
 }
 
+std::string EditorControls::LabelOf(std::string_view name) const {
+    const auto found = captionDictionary.find(name);
+    return found == captionDictionary.end() || !found->second ? std::string(name)
+                                                              : found->second->Value;
+}
+
 void EditorControls::ReadNumber(std::string_view name, int& number) const {
     const InputField& input = InputNamed(name);
-    number = Required(EmptyCheckIntParse(input.Value(), 0), input);
+    number = Required(EmptyCheckIntParse(input.Value(), 0), LabelOf(name), input);
 }
 
 void EditorControls::ReadNumber(std::string_view name, float& number) const {
     const InputField& input = InputNamed(name);
-    number = Required(EmptyCheckFloatParse(input.Value(), 0), input);
+    number = Required(EmptyCheckFloatParse(input.Value(), 0), LabelOf(name), input);
 }
 
 void EditorControls::ShowNumber(std::string_view name, int number) const {

@@ -49,18 +49,25 @@ void CopyNumbers(const NumberProperties<Record>& table, Record& dest, const Reco
 }
 
 /// The controls of an editor's screen by their object names, and the values in them. Asking for a
-/// control that isn't bound, or for a number that doesn't parse, throws an error that names it.
+/// control that isn't bound throws an error that names it; a number that doesn't parse, one that
+/// gives its label.
 class EditorControls {
 public:
     enum class UIType { Toggle, InputField };
 
-    /// Binds the controls of those names that are active under `root`.
+    /// What names the caption of the control whose name it follows.
+    static constexpr std::string_view CaptionSuffix = "Caption";
+
+    /// Binds the controls of those names that are active under `root`, and their captions.
     void Bind(const SceneObject& root, const Names& dropDowns, const Names& inputFields,
               const Names& toggles);
 
     Dropdown& DropDownNamed(std::string_view name) const;
     InputField& InputNamed(std::string_view name) const;
     Toggle& ToggleNamed(std::string_view name) const;
+    /// What the screen calls a control: the words of its caption. One without a caption is called
+    /// by its name.
+    std::string LabelOf(std::string_view name) const;
 
     /// An empty input reads as 0.
     void ReadNumber(std::string_view name, int& number) const;
@@ -112,6 +119,8 @@ private:
     Dictionary<Dropdown> dropDownDictionary;
     Dictionary<InputField> inputFieldDictionary;
     Dictionary<Toggle> toggleDictionary;
+    /// By the names of their controls.
+    Dictionary<Text> captionDictionary;
 };
 
 }  // namespace Kovra::Debug::StageEditor

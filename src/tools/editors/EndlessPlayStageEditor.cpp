@@ -46,7 +46,7 @@ void EndlessPlayStageEditor::ShowStage(EndlessPlayStageData stage) {
 
 void EndlessPlayStageEditor::UpDateStageFileList() {
     BaseStageEditor::UpDateStageFileList();
-    Attempt(_UpdateLevelAndLayerFileList());
+    Attempt("LIST", _UpdateLevelAndLayerFileList());
 }
 
 Routine EndlessPlayStageEditor::_UpdateLevelAndLayerFileList() {
@@ -88,9 +88,8 @@ Routine EndlessPlayStageEditor::ReadChosenTable(const Dropdown* dropDown, const 
     *name = GetDropDownSelectText(*dropDown);
     if (NamesNothing(*name)) co_return;
 
-    const std::string text = co_await _LoadSync(files->at(dropDown->Value() - 1));
     try {
-        *table = FromJson<Table>(text);
+        *table = FromJson<Table>(co_await _LoadSync(files->at(dropDown->Value() - 1)));
     } catch (const Error& error) {
         Log::Warning("The twin gets no table from {}: {}", *name, error.what());
     }
