@@ -260,8 +260,8 @@ Routine BaseStageEditor::SaveByName() {
 }
 
 Routine BaseStageEditor::_saveStageData(std::string saveFilePath, Target type) {
-    // Else the stage could be written and its twin not. Of the files written, the draft of the
-    // twin has the longest name.
+    // A name too long for the files is refused before anything is built, with words that say why.
+    // Of the names that the save writes, the twin's draft and kept copy have the longest.
     const fs::path twinPath = StageDebugFile::PathBeside(saveFilePath);
     if (twinPath.filename().native().size() > Files::LongestName) {
         const std::string name = fs::path(saveFilePath).stem();
