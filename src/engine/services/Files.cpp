@@ -107,7 +107,7 @@ std::string Files::Read(const std::filesystem::path& path) {
 }
 
 void Files::Write(const std::filesystem::path& path, std::string_view bytes) {
-    const std::filesystem::path draft = path.string() + std::string(DraftExtension);
+    const std::filesystem::path draft = WithExtension(path, DraftExtension);
     if (!WriteToDisk(draft, bytes) || std::rename(draft.c_str(), path.c_str()) != 0) {
         const int code = errno;
         unlink(draft.c_str());
