@@ -1,8 +1,6 @@
 #include <csignal>
 #include <thread>
 
-#include <linux/capability.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +11,7 @@
 #include "play/EndlessTest.h"
 #include "robustness/SeededTest.h"
 #include "support/Dice.h"
+#include "support/WithoutOverride.h"
 
 namespace Kovra {
 namespace {
@@ -55,48 +54,24 @@ protected:
 
 TEST_F(KilledSaveTest, TheOldOrTheNewRecordLoads) {
     const Driver game({.Scene = "Test/Empty"});
-    const std::filesystem::path draft =
-        LocalStorage::GetFilePath(Main::UserDataFileName).string() + ".new";
+    const std::filesystem::path record = LocalStorage::GetFilePath(Main::UserDataFileName);
+    const auto countWorkingFiles = [&] {
+        return std::ranges::count_if(
+            std::filesystem::directory_iterator(record.parent_path()), [&](const auto& entry) {
+                return entry.path().filename().string().starts_with(
+                    record.filename().string() + std::string(Files::WorkingMark));
+            });
+    };
     ForEachSeed(20, [&](std::uint32_t seed) {
+        const auto before = countWorkingFiles();
         const int saved = KillWhileSaving(std::chrono::microseconds(Dice(seed).Below(5000)));
         // A draft that is left shows that the kill cut a save short; the soak counts them. It
-        // stays, so that the next save and load meet one too.
-        Spoiled += std::filesystem::exists(draft);
+        // stays, so that the next saves and loads meet them too.
+        Spoiled += countWorkingFiles() > before;
         Main::Instance()->LoadUserData();
         EXPECT_THAT(PlayCount(), AnyOf(saved, saved + 1)) << seed;
     });
 }
-
-/// Holds back, while it lives, root's right to pass over permissions, which would let it write
-/// what it may not. It works on the thread that makes it, as capabilities do, and the game saves on
-/// the thread that drives it. Only root's right is taken, so the game still reads its content
-/// wherever the build lies.
-class WithoutOverride {
-public:
-    WithoutOverride() { _isLowered = Lower(true); }
-    ~WithoutOverride() {
-        if (_isLowered && !Lower(false)) std::abort();
-    }
-    WithoutOverride(const WithoutOverride&) = delete;
-    WithoutOverride& operator=(const WithoutOverride&) = delete;
-
-private:
-    static constexpr std::uint32_t Rights =
-        (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER);
-
-    /// False when there was nothing to take.
-    static bool Lower(bool isLowered) {
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        std::array<__user_cap_data_struct, 2> data{};
-        if (syscall(SYS_capget, &header, data.data()) != 0) throw Error("Can't read capabilities");
-        if (isLowered && (data[0].effective & Rights) == 0) return false;
-        data[0].effective = isLowered ? data[0].effective & ~Rights : data[0].effective | Rights;
-        if (syscall(SYS_capset, &header, data.data()) != 0) throw Error("Can't set capabilities");
-        return true;
-    }
-
-    bool _isLowered = false;
-};
 
 class UnwritableFolderTest : public EndlessTest {
 protected:

@@ -1,3 +1,8 @@
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include "board/cells/Tile.h"
 #include "drive/Driver.h"
 #include "drive/GameView.h"
@@ -802,29 +807,109 @@ TEST_F(StageEditorTest, ASaveWhoseTwinCantBeWrittenLeavesTheFolderAsItWas) {
     Load("old.json");
     Paint("HoleLevel2", {3});
     Type("SaveFileNameInputField", "new");
-    // The twin's place, or that of its draft, is taken by a folder.
-    for (const char* taken : {".debug.json", ".debug.json.new"}) {
-        for (const auto& [button, stage] :
-             {std::pair{"SaveButton", "new"}, std::pair{"OverwriteButton", "old"}}) {
-            SCOPED_TRACE(std::string(button) + " " + taken);
-            const fs::path obstacle = LocalFile(std::string(stage) + taken);
-            const std::string twin = Files::Exists(obstacle) ? Files::Read(obstacle) : "";
-            fs::remove(obstacle);
-            fs::create_directory(obstacle);
-            const auto before = LocalFiles();
-            Press(button);
-            const std::string failure =
-                "Can't write " + LocalFile(std::string(stage) + ".debug.json").string();
-            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(failure)));
-            EXPECT_THAT(Label("#Message"), HasSubstr("Can't write"));
-            EXPECT_EQ(LocalFiles(), before);
-            fs::remove(obstacle);
-            if (!twin.empty()) Files::Write(obstacle, twin);
-        }
+    // The twin's place is taken by a folder.
+    for (const auto& [button, stage] :
+         {std::pair{"SaveButton", "new"}, std::pair{"OverwriteButton", "old"}}) {
+        SCOPED_TRACE(button);
+        const fs::path obstacle = LocalFile(std::string(stage) + ".debug.json");
+        const std::string twin = Files::Exists(obstacle) ? Files::Read(obstacle) : "";
+        fs::remove(obstacle);
+        fs::create_directory(obstacle);
+        const auto before = LocalFiles();
+        Press(button);
+        const std::string failure = "Can't write " + obstacle.string() + ": Is a directory";
+        EXPECT_THAT(TakeErrors(), ElementsAre(failure));
+        EXPECT_EQ(Label("#Message"), failure);
+        EXPECT_EQ(LocalFiles(), before);
+        fs::remove(obstacle);
+        if (!twin.empty()) Files::Write(obstacle, twin);
     }
     PressFor("OverwriteButton", "Saved");
     EXPECT_THAT(LocalFiles(),
                 testing::ElementsAre(testing::Key("old.debug.json"), testing::Key("old.json")));
+}
+
+TEST_F(StageEditorTest, ASaveChangesNoFileButItsStageAndItsTwin) {
+    OpenSingle();
+    MakeBoard(2, 2);
+    const SavedPair first = Save("keep");
+    // A person's files, folders and links, at the names that a save once took for its drafts and
+    // for the old content that it kept, and at those that it takes first now.
+    const fs::path elsewhere = Data.Path() / "elsewhere";
+    Files::Write(elsewhere, "a file that a link leads to");
+    Files::Write(LocalFile("keep.old"), "keep.old");
+    for (const std::string file : {"keep.json", "keep.debug.json"}) {
+        for (const std::string& name : {file + ".old", file + "~000"}) {
+            Files::Write(LocalFile(name), name);
+        }
+        fs::create_directory(LocalFile(file + "~001"));
+        for (const char* link : {".new", "~002"})
+            fs::create_symlink(elsewhere, LocalFile(file + link));
+        fs::create_symlink(Data.Path() / "nowhere", LocalFile(file + "~003"));
+    }
+    const auto others = [&] {
+        std::map<std::string, std::string> entries;
+        for (const auto& entry : fs::directory_iterator(LocalFile(""))) {
+            const std::string name = entry.path().filename();
+            if (name == "keep.json" || name == "keep.debug.json") continue;
+            entries[name] = entry.is_symlink()     ? "-> " + fs::read_symlink(entry).string()
+                            : entry.is_directory() ? "(folder)"
+                                                   : Files::Read(entry.path());
+        }
+        return entries;
+    };
+    const auto before = others();
+    ASSERT_EQ(before.size(), 13u);
+
+    Paint("HoleLevel2", {3});
+    const SavedPair second = Save("keep");
+    EXPECT_NE(second.Stage, first.Stage);
+    Load("keep.json");
+    Paint("HoleLevel3", {0});
+    PressFor("OverwriteButton", "Saved " + LocalFile("keep.json").string());
+    EXPECT_NE(Saved("keep", false).Stage, second.Stage);
+
+    EXPECT_EQ(others(), before);
+    EXPECT_EQ(Files::Read(elsewhere), "a file that a link leads to");
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    // Nor are the working files offered as stages.
+    Press("StageFileListDropDown");
+    Game->Step();
+    Names options;
+    for (const Control& control : Game->Controls()) {
+        if (control.Kind == "option") options.push_back(control.Name);
+    }
+    EXPECT_THAT(options, ElementsAre("--- server data", "--- local data", "keep.json"));
+}
+
+TEST_F(StageEditorTest, AFailedSaveNamesTheFileThatWasToBeWritten) {
+    OpenSingle();
+    MakeBoard(2, 2);
+    Save("old");
+    Load("old.json");
+    // An unchangeable stage can be neither replaced nor given a second name.
+    const fs::path stage = LocalFile("old.json");
+    const auto setFlags = [&](bool isImmutable) {
+        const int file = open(stage.c_str(), O_RDONLY);
+        int flags = 0;
+        const bool isSet =
+            ioctl(file, FS_IOC_GETFLAGS, &flags) == 0 &&
+            (flags = isImmutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL,
+             ioctl(file, FS_IOC_SETFLAGS, &flags) == 0);
+        close(file);
+        return isSet;
+    };
+    if (!setFlags(true)) GTEST_SKIP() << "this file system or user can't make a file unchangeable";
+    const auto before = LocalFiles();
+    Paint("HoleLevel2", {3});
+    Press("OverwriteButton");
+    Game->Step();
+    const std::string failure = "Can't write " + stage.string() + ": Operation not permitted";
+    EXPECT_THAT(TakeErrors(), ElementsAre(failure));
+    EXPECT_EQ(Label("#Message"), failure);
+    EXPECT_EQ(LocalFiles(), before);
+    ASSERT_TRUE(setFlags(false));
+    PressFor("OverwriteButton", "Saved");
 }
 
 }  // namespace

@@ -4,9 +4,10 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <vector>
+#include <utility>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/Log.h"
@@ -15,65 +16,143 @@ namespace Kovra::Engine {
 
 namespace {
 
-using OpenFile = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
+namespace fs = std::filesystem;
 
-[[noreturn]] void ThrowFailure(std::string_view verb, const std::filesystem::path& path, int code) {
+[[noreturn]] void ThrowFailure(std::string_view verb, const fs::path& path, int code) {
     throw Error("Can't {} {}: {}", verb, path.string(), std::strerror(code));
 }
 
-bool WriteToDisk(const std::filesystem::path& path, std::string_view bytes) {
-    const OpenFile file(std::fopen(path.c_str(), "wb"), &std::fclose);
-    return file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
-           std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+/// A file descriptor, closed with its owner.
+class OpenFile {
+public:
+    explicit OpenFile(int descriptor) : _descriptor(descriptor) {}
+    ~OpenFile() {
+        if (IsOpen()) close(_descriptor);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    bool IsOpen() const { return _descriptor >= 0; }
+    int Get() const { return _descriptor; }
+    /// Whether all that was written reached the file.
+    bool Close() { return close(std::exchange(_descriptor, -1)) == 0; }
+
+private:
+    int _descriptor;
+};
+
+/// The working names beside a file, in the order in which they are tried: each may be taken.
+fs::path WorkingName(const fs::path& path, int number) {
+    return fmt::format("{}{}{:03}", path.string(), Files::WorkingMark, number);
 }
 
-std::filesystem::path WithExtension(const std::filesystem::path& path, std::string_view extension) {
-    return path.string() + std::string(extension);
+/// How many working names there are beside a file.
+constexpr int WorkingNameCount = 1000;
+
+/// Creates a new, empty working file beside the file. Never opens one that is there already, nor
+/// follows a link.
+OpenFile CreateWorkingFile(const fs::path& path, fs::path& created) {
+    for (int number = 0; number < WorkingNameCount; ++number) {
+        created = WorkingName(path, number);
+        const int descriptor =
+            open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (descriptor >= 0) return OpenFile(descriptor);
+        if (errno != EEXIST) break;
+    }
+    created.clear();
+    return OpenFile(-1);
+}
+
+bool WriteAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+/// Writes the bytes into a new working file beside the file, and onto the disk. `draft` names
+/// the file once it exists, also when writing into it failed.
+bool WriteDraft(const fs::path& path, std::string_view bytes, fs::path& draft) {
+    OpenFile file = CreateWorkingFile(path, draft);
+    return file.IsOpen() && WriteAll(file.Get(), bytes) && fsync(file.Get()) == 0 && file.Close();
+}
+
+/// Says which file a write leaves behind, and why.
+using Leftovers = std::vector<std::string>;
+
+/// Removes a working file, or says that it is left.
+void Remove(const fs::path& file, std::string_view what, const fs::path& path,
+            Leftovers& leftovers) {
+    if (unlink(file.c_str()) != 0) {
+        leftovers.push_back(fmt::format("{} is left beside {}, {}: {}", file.string(),
+                                        path.string(), what, std::strerror(errno)));
+    }
 }
 
 /// One file of `WriteTogether` on its way from its draft to its place.
 struct Replacement {
-    std::filesystem::path Path;
-    std::filesystem::path Draft = WithExtension(Path, Files::DraftExtension);
-    std::filesystem::path Kept = WithExtension(Path, Files::KeptExtension);
-    bool IsDrafted = false;
-    bool IsKept = false;
+    fs::path Path;
+    /// Empty until it exists.
+    fs::path Draft;
+    /// A second name for the old content, kept until all files are in place; empty while there
+    /// is none.
+    fs::path Kept;
     bool IsMovedAside = false;
     bool IsReplaced = false;
 
-    bool WriteDraft(std::string_view bytes) {
-        IsDrafted = true;
-        return WriteToDisk(Draft, bytes);
-    }
-
-    /// Gives the old content, if there is any, a second name that outlasts its replacement. Where
-    /// the file system has no hard links, the old file is moved there.
+    /// Gives the old content, if there is any, a second name that outlasts its replacement.
     bool Keep() {
         std::error_code missing;
-        const auto status = std::filesystem::symlink_status(Path, missing);
+        const auto status = fs::symlink_status(Path, missing);
         // A folder in the file's place is left to the rename, which refuses it.
-        if (!std::filesystem::exists(status) || std::filesystem::is_directory(status)) return true;
-        unlink(Kept.c_str());  // left by a write that was cut short
-        if (linkat(AT_FDCWD, Path.c_str(), AT_FDCWD, Kept.c_str(), 0) != 0) {
-            if (std::rename(Path.c_str(), Kept.c_str()) != 0) return false;
-            IsMovedAside = true;
+        if (!fs::exists(status) || fs::is_directory(status)) return true;
+        for (int number = 0; number < WorkingNameCount; ++number) {
+            fs::path name = WorkingName(Path, number);
+            if (linkat(AT_FDCWD, Path.c_str(), AT_FDCWD, name.c_str(), 0) == 0) {
+                Kept = std::move(name);
+                return true;
+            }
+            if (errno != EEXIST) return MoveAside();
         }
-        IsKept = true;
+        return false;
+    }
+
+    /// Where the file system has no hard links, the old file itself moves onto a working file
+    /// that was made for it.
+    bool MoveAside() {
+        fs::path place;
+        if (OpenFile file = CreateWorkingFile(Path, place); !file.IsOpen() || !file.Close()) {
+            return false;
+        }
+        if (std::rename(Path.c_str(), place.c_str()) != 0) {
+            const int code = errno;
+            unlink(place.c_str());
+            errno = code;
+            return false;
+        }
+        Kept = std::move(place);
+        IsMovedAside = true;
         return true;
     }
 
-    /// Leaves the place as it was before the write began.
-    void Undo() {
+    /// Leaves the place as it was before the write began, and says what it can't.
+    void Undo(Leftovers& leftovers) {
         if (IsReplaced || IsMovedAside) {
-            const bool isPutBack =
-                IsKept ? std::rename(Kept.c_str(), Path.c_str()) == 0 : unlink(Path.c_str()) == 0;
-            if (!isPutBack) {
-                Log::Error("Can't put {} back as it was: {}", Path.string(), std::strerror(errno));
+            if (!Kept.empty() && std::rename(Kept.c_str(), Path.c_str()) != 0) {
+                leftovers.push_back(
+                    fmt::format("Can't put {} back as it was: its old content is "
+                                "left in {}: {}",
+                                Path.string(), Kept.string(), std::strerror(errno)));
+            } else if (Kept.empty() && unlink(Path.c_str()) != 0) {
+                leftovers.push_back(fmt::format("Can't remove {}, which the write made: {}",
+                                                Path.string(), std::strerror(errno)));
             }
-        } else if (IsKept) {
-            unlink(Kept.c_str());
+        } else if (!Kept.empty()) {
+            Remove(Kept, "a second name of its old content", Path, leftovers);
         }
-        if (IsDrafted) unlink(Draft.c_str());
+        if (!IsReplaced && !Draft.empty()) Remove(Draft, "a draft of it", Path, leftovers);
     }
 };
 
@@ -94,8 +173,14 @@ bool Files::Exists(const std::filesystem::path& path) {
     return std::filesystem::exists(path, ignored);
 }
 
+bool Files::IsTaken(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
+}
+
 std::string Files::Read(const std::filesystem::path& path) {
-    const OpenFile file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    using Closing = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
+    const Closing file(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!file) ThrowFailure("read", path, errno);
     std::string bytes;
     char block[16384];
@@ -106,37 +191,88 @@ std::string Files::Read(const std::filesystem::path& path) {
     return bytes;
 }
 
-void Files::Write(const std::filesystem::path& path, std::string_view bytes) {
-    const std::filesystem::path draft = WithExtension(path, DraftExtension);
-    if (!WriteToDisk(draft, bytes) || std::rename(draft.c_str(), path.c_str()) != 0) {
+std::string Files::ReadOwn(const std::filesystem::path& path, std::size_t longest) {
+    const auto refuse = [&](std::string_view why) {
+        throw Unreadable("Can't read {}: {}", path.string(), why);
+    };
+    const auto refuseKind = [&](mode_t mode) {
+        if (S_ISREG(mode)) return;
+        refuse(S_ISFIFO(mode)  ? "it is a named pipe, not a plain file"
+               : S_ISCHR(mode) ? "it is a device, not a plain file"
+               : S_ISBLK(mode) ? "it is a device, not a plain file"
+               : S_ISDIR(mode) ? "it is a folder, not a plain file"
+                               : "it is no plain file");
+    };
+    // Asked before it is opened, so that a pipe or a device is never opened at all.
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) {
         const int code = errno;
-        unlink(draft.c_str());
+        if (code == ENOENT && IsTaken(path)) refuse("it is a link that leads to nothing");
+        refuse(std::strerror(code));
+    }
+    refuseKind(status.st_mode);
+    const OpenFile file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file.IsOpen()) refuse(std::strerror(errno));
+    // The name may have been given to something else in between.
+    if (fstat(file.Get(), &status) != 0) refuse(std::strerror(errno));
+    refuseKind(status.st_mode);
+
+    std::string bytes;
+    char block[16384];
+    while (bytes.size() <= longest) {
+        const ssize_t count = read(file.Get(), block, sizeof block);
+        if (count == 0) return bytes;
+        if (count > 0) {
+            bytes.append(block, static_cast<std::size_t>(count));
+        } else if (errno != EINTR) {
+            refuse(std::strerror(errno));
+        }
+    }
+    throw Error("{}: it is longer than the {} bytes that it can be", path.string(), longest);
+}
+
+void Files::Write(const std::filesystem::path& path, std::string_view bytes) {
+    std::filesystem::path draft;
+    if (!WriteDraft(path, bytes, draft) || std::rename(draft.c_str(), path.c_str()) != 0) {
+        const int code = errno;
+        Leftovers leftovers;
+        if (!draft.empty()) Remove(draft, "a draft of it", path, leftovers);
+        for (const std::string& leftover : leftovers) Log::Error("{}", leftover);
         ThrowFailure("write", path, code);
     }
 }
 
-void Files::WriteTogether(std::span<const Content> files) {
+std::vector<std::string> Files::WriteTogether(std::span<const Content> files) {
     std::vector<Replacement> replacements;
     for (const Content& file : files) replacements.push_back({file.Path});
-    const auto fail = [&](const std::filesystem::path& path) {
+    const auto fail = [&](const Replacement& failed) {
         const int code = errno;
-        for (Replacement& replacement : replacements) replacement.Undo();
-        ThrowFailure("write", path, code);
+        Leftovers leftovers;
+        for (Replacement& replacement : replacements) replacement.Undo(leftovers);
+        for (const std::string& leftover : leftovers) Log::Error("{}", leftover);
+        ThrowFailure("write", failed.Path, code);
     };
 
     for (std::size_t i = 0; i < files.size(); ++i) {
-        if (!replacements[i].WriteDraft(files[i].Bytes)) fail(files[i].Path);
+        if (!WriteDraft(files[i].Path, files[i].Bytes, replacements[i].Draft)) {
+            fail(replacements[i]);
+        }
     }
     for (Replacement& replacement : replacements) {
-        if (!replacement.Keep()) fail(replacement.Kept);
+        if (!replacement.Keep()) fail(replacement);
         if (std::rename(replacement.Draft.c_str(), replacement.Path.c_str()) != 0) {
-            fail(replacement.Path);
+            fail(replacement);
         }
         replacement.IsReplaced = true;
     }
+    Leftovers leftovers;
     for (const Replacement& replacement : replacements) {
-        if (replacement.IsKept) unlink(replacement.Kept.c_str());
+        if (!replacement.Kept.empty()) {
+            Remove(replacement.Kept, "a second name of its old content", replacement.Path,
+                   leftovers);
+        }
     }
+    return leftovers;
 }
 
 }  // namespace Kovra::Engine

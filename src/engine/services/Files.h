@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Service.h"
 
@@ -12,6 +13,12 @@ namespace Kovra::Engine {
 /// The player's files. Bytes travel as `std::string`; failures throw an `Error` with the path.
 class Files : public Service<Files> {
 public:
+    /// A file whose bytes can't be had at all, as opposed to bytes that turn out to be wrong: it
+    /// can't be opened, or it is no regular file.
+    struct Unreadable : Error {
+        using Error::Error;
+    };
+
     /// Creates the folder if it can; one that can't be written only makes writes fail.
     explicit Files(std::filesystem::path dataFolder);
 
@@ -21,8 +28,16 @@ public:
     /// Where the running program lies, with its content beside it.
     static std::filesystem::path ExecutableFolder();
 
+    /// Whether the path leads to something, following links.
     static bool Exists(const std::filesystem::path& path);
+    /// Whether anything lies at the path, even a link that leads nowhere.
+    static bool IsTaken(const std::filesystem::path& path);
     static std::string Read(const std::filesystem::path& path);
+    /// Reads a file that the game writes for itself: only a regular file, or a link to one, and
+    /// only up to `longest` bytes. Anything else, such as a pipe, a device, a folder or a link to
+    /// nothing, throws `Unreadable` without being waited on, as does a file that can't be opened;
+    /// a longer file throws `Error`.
+    static std::string ReadOwn(const std::filesystem::path& path, std::size_t longest);
     /// Writes beside the file, flushes and renames over it, so that a crash or a full disk leaves
     /// the old content whole. The folder must exist.
     static void Write(const std::filesystem::path& path, std::string_view bytes);
@@ -34,18 +49,23 @@ public:
     };
     /// Writes the files as one: each takes its new content, or, when any of them fails, none does.
     /// All drafts are written before any file is replaced, and a file that was replaced before
-    /// the failure gets its old content back. The folders must exist.
-    static void WriteTogether(std::span<const Content> files);
+    /// the failure gets its old content back. The folders must exist. What it throws names the
+    /// file that was to be written, and what it can't put back on the way is logged as an error.
+    /// Returns, in words for the caller to report, each working file that it had to leave behind
+    /// once the files were written.
+    static std::vector<std::string> WriteTogether(std::span<const Content> files);
 
-    /// What the name of the draft that `Write` writes beside a file adds to the file's name.
-    static constexpr std::string_view DraftExtension = ".new";
-    /// What the name of the old content that `WriteTogether` keeps until all files are written
-    /// adds to the file's name. No longer than the draft's.
-    static constexpr std::string_view KeptExtension = ".old";
-    static_assert(KeptExtension.size() <= DraftExtension.size());
-    /// The longest name of a file that `Write` can write, in bytes: its draft's name is longer, and
-    /// file systems take names of up to 255 bytes.
-    static constexpr std::size_t LongestName = 255 - DraftExtension.size();
+    /// The writes' own working files (drafts, and old content kept until all files are in place)
+    /// lie beside the file, named after it with this mark and a number of three digits added,
+    /// the first that is free. Each is a new file that the write creates for itself: it never
+    /// opens or replaces a file that is there already, nor follows a link, so that one left by a
+    /// write that was cut short, or a person's, is never touched and never in the way.
+    static constexpr std::string_view WorkingMark = "~";
+    /// How many bytes a working file's name adds to the file's name.
+    static constexpr std::size_t WorkingNameGrowth = WorkingMark.size() + 3;
+    /// The longest name of a file that `Write` can write, in bytes: its working files' names are
+    /// longer, and file systems take names of up to 255 bytes.
+    static constexpr std::size_t LongestName = 255 - WorkingNameGrowth;
 
 private:
     std::filesystem::path _dataFolder;

@@ -16,7 +16,7 @@ using TcpServer::TcpReceive;
 
 constexpr double ExchangeTimeOut = 5;
 /// The longest name that a stage is saved under, in bytes. Of the files that a save writes, the
-/// twin's draft has the longest name.
+/// twin's working files have the longest names.
 constexpr std::size_t LongestSaveName = Files::LongestName - StageDebugFile::Extension.size();
 /// How long a frame waits for a reply. Most come within it, and it keeps the time-out meaningful
 /// where frames are not paced by a display.
@@ -261,7 +261,7 @@ Routine BaseStageEditor::SaveByName() {
 
 Routine BaseStageEditor::_saveStageData(std::string saveFilePath, Target type) {
     // A name too long for the files is refused before anything is built, with words that say why.
-    // Of the names that the save writes, the twin's draft and kept copy have the longest.
+    // Of the names that the save writes, the twin's working files have the longest.
     const fs::path twinPath = StageDebugFile::PathBeside(saveFilePath);
     if (twinPath.filename().native().size() > Files::LongestName) {
         const std::string name = fs::path(saveFilePath).stem();
@@ -283,8 +283,9 @@ Routine BaseStageEditor::_saveStageData(std::string saveFilePath, Target type) {
         _SaveNativeStageData(saveFilePath, type);
         _save(twinPath.string(), twin, type);
     }
-    Files::WriteTogether(localFiles);
+    const std::vector<std::string> leftovers = Files::WriteTogether(localFiles);
     Report(Log::Level::Info, "Saved " + saveFilePath);
+    for (const std::string& leftover : leftovers) Report(Log::Level::Error, leftover);
 }
 
 Names BaseStageEditor::GetEnginePathFiles(const std::string& path) {
