@@ -1,6 +1,7 @@
 #include <csignal>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "engine/services/Files.h"
 #include "foundation/ApplicationTest.h"
@@ -15,6 +16,7 @@
 #include "foundation/tables/ComboTables.h"
 #include "foundation/tables/EndlessTables.h"
 #include "foundation/tables/GimmickTables.h"
+#include "support/WithoutOverride.h"
 
 namespace Kovra {
 namespace {
@@ -30,7 +32,9 @@ protected:
     /// A well-formed save file that holds `text`.
     static std::string Sealed(std::string_view text) {
         const std::string cipherText = AesCrypter::Instance()->CryptProcess(text, false);
-        return static_cast<char>(cipherText.size()) + std::string(3, '\0') + cipherText;
+        std::string file;
+        for (int i = 0; i < 4; ++i) file += static_cast<char>(cipherText.size() >> 8 * i);
+        return file + cipherText;
     }
 };
 
@@ -78,9 +82,19 @@ TEST_F(StartUp, TheRecordsOpenWithOpensslAndTheTwoSettings) {
 TEST_F(StartUp, KeepsEveryDamagedSaveUnderAnotherNameAndStartsAfresh) {
     Launch();
     const std::string good = Files::Read(SaveFile);
-    const std::string damaged[] = {"abc", "\xff\xff\xff\xff" + good.substr(4),
-                                   "\xff\xff\xff\x7f" + good.substr(4, 20), Sealed("not JSON"),
-                                   Sealed(R"({"Life":1,"ItemStocks":7})")};
+    // Among them, texts that read as JSON and name none of the record's fields, such as the other
+    // record, and a file longer than any record.
+    const std::string damaged[] = {
+        "abc",
+        "\xff\xff\xff\xff" + good.substr(4),
+        "\xff\xff\xff\x7f" + good.substr(4, 20),
+        Sealed("not JSON"),
+        Sealed(R"({"Life":1,"ItemStocks":7})"),
+        Sealed("{}"),
+        Sealed("[]"),
+        Sealed(LocalStorage::LoadData(Data.Path() / Main::GameOptionDataFileName, true)),
+        std::string(LocalStorage::LongestSaveFile + 1, '\0'),
+    };
     std::vector<std::string> kept;
     for (const std::string& bytes : damaged) {
         Files::Write(SaveFile, bytes);
@@ -92,6 +106,70 @@ TEST_F(StartUp, KeepsEveryDamagedSaveUnderAnotherNameAndStartsAfresh) {
     }
     EXPECT_THAT(kept, testing::UnorderedElementsAreArray(damaged));
     EXPECT_THAT(Logged.Lines(Log::Level::Warning), testing::Contains(HasSubstr(".damaged-5")));
+}
+
+TEST_F(StartUp, ARecordThatCantBeReadIsLeftWhereItIsAndNeverSavedOver) {
+    namespace fs = std::filesystem;
+    Launch();
+    const std::string good = Files::Read(SaveFile);
+    struct Case {
+        const char* What;
+        std::function<void(const fs::path&)> Make;
+        const char* Why;
+    };
+    const Case cases[] = {
+        {"a pipe", [](const fs::path& file) { mkfifo(file.c_str(), 0600); },
+         "it is a named pipe, not a plain file"},
+        {"a link to a device", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
+         "it is a device, not a plain file"},
+        {"a link to a drive that isn't there",
+         [&](const fs::path& file) { fs::create_symlink(Data.Path() / "drive/record", file); },
+         "it is a link that leads to nothing"},
+        {"a folder", [](const fs::path& file) { fs::create_directory(file); },
+         "it is a folder, not a plain file"},
+        {"a file that the player may not read",
+         [&](const fs::path& file) {
+             Files::Write(file, good);
+             fs::permissions(file, fs::perms::none);
+         },
+         "Permission denied"},
+    };
+    // What lies in the folder, and where each link leads.
+    const auto entries = [&] {
+        std::map<std::string, std::string> found;
+        for (const auto& entry : fs::directory_iterator(Data.Path())) {
+            found[entry.path().filename()] =
+                entry.is_symlink() ? fs::read_symlink(entry).string()
+                                   : fmt::format("{:o}", static_cast<int>(entry.status().type()));
+        }
+        return found;
+    };
+    for (const char* name : {Main::UserDataFileName, Main::GameOptionDataFileName}) {
+        const fs::path file = Data.Path() / name;
+        for (const auto& [what, make, why] : cases) {
+            SCOPED_TRACE(fmt::format("{} as {}", name, what));
+            fs::remove_all(file);
+            make(file);
+            const auto before = entries();
+            {
+                const WithoutOverride unprivileged;
+                Main& main = Launch();
+                EXPECT_EQ(main.UserData->Life, 5);
+                main.SaveUserData();
+                main.SaveGameOptionData();
+            }
+            const std::string refusal =
+                fmt::format("{} is left as it is, and won't be saved over: Can't read {}: {}", name,
+                            file.string(), why);
+            EXPECT_THAT(
+                TakeErrors(),
+                testing::AllOf(testing::Contains(refusal),
+                               testing::Contains(HasSubstr(name + std::string(" was not saved")))));
+            EXPECT_EQ(entries(), before);
+        }
+        fs::remove_all(file);
+        Files::Write(file, good);
+    }
 }
 
 TEST_F(StartUp, ASaveThatFailsHalfWayIsReportedAndLeavesTheOldRecordWhole) {

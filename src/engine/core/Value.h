@@ -92,8 +92,8 @@ Referable* FindMethodOwner(SceneObject& object, std::string_view name);
 void CopyValue(Value to, Value from, const std::function<Referable*(Referable*)>& mapTarget = {});
 
 std::string WriteValue(Value value);
-/// Reads a stored record, leniently.
-void ReadRecordText(std::string_view text, Value record);
+/// Reads a stored record, leniently. Returns how many of its fields the text names.
+std::size_t ReadRecordText(std::string_view text, Value record);
 /// Reads content, strictly: an unknown field is an error, unless it is one of the `otherKeys`
 /// that the caller reads itself. References and events are followed from `origin`.
 void ReadContent(const Json& json, Value value, SceneObject* origin = nullptr,

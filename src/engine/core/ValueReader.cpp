@@ -116,10 +116,13 @@ class ValueReader {
 public:
     ValueReader(bool isStrict, SceneObject* origin) : _isStrict(isStrict), _origin(origin) {}
 
-    void ReadRoot(const Json& json, Value value, std::span<const std::string_view> otherKeys = {}) {
+    /// Returns how many of a record's fields the JSON names.
+    std::size_t ReadRoot(const Json& json, Value value,
+                         std::span<const std::string_view> otherKeys = {}) {
         try {
-            value.Type->Kind == ValueKind::Record ? ReadRecord(json, value, otherKeys)
-                                                  : Read(json, value);
+            if (value.Type->Kind == ValueKind::Record) return ReadRecord(json, value, otherKeys);
+            Read(json, value);
+            return 0;
         } catch (const std::exception& error) {
             if (_path.empty()) throw;
             throw Error("{}: {}", PathText(), error.what());
@@ -186,7 +189,8 @@ private:
                 value.As<std::shared_ptr<const Json>>() = std::make_shared<Json>(json);
                 return;
             case ValueKind::Record:
-                return ReadRecord(json, value, {});
+                ReadRecord(json, value, {});
+                return;
             case ValueKind::List:
                 return ReadList(json, value);
             case ValueKind::Map:
@@ -229,17 +233,20 @@ private:
         for (const Json& flag : json) flags.push_back(ReadBool(flag));
     }
 
-    void ReadRecord(const Json& json, Value record, std::span<const std::string_view> otherKeys) {
+    std::size_t ReadRecord(const Json& json, Value record,
+                           std::span<const std::string_view> otherKeys) {
         Expect(IsObject(json), "a record", json);
-        std::size_t known =
-            std::ranges::count_if(otherKeys, [&](auto k) { return json.contains(k); });
+        std::size_t named = 0;
         ForEachField(record, [&](std::string_view name, Value field) {
             if (const auto found = json.find(name); found != json.end()) {
-                ++known;
+                ++named;
                 ReadAt(found.key(), *found, field);
             }
         });
-        if (_isStrict && known < json.size()) ThrowUnknownField(json, record, otherKeys);
+        const auto others =
+            std::ranges::count_if(otherKeys, [&](auto k) { return json.contains(k); });
+        if (_isStrict && named + others < json.size()) ThrowUnknownField(json, record, otherKeys);
+        return named;
     }
 
     static void ThrowUnknownField(const Json& json, Value record,
@@ -350,8 +357,8 @@ Json ParseJson(std::string_view text) {
     }
 }
 
-void ReadRecordText(std::string_view text, Value record) {
-    ValueReader(false, nullptr).ReadRoot(ParseJson(text), record);
+std::size_t ReadRecordText(std::string_view text, Value record) {
+    return ValueReader(false, nullptr).ReadRoot(ParseJson(text), record);
 }
 
 void ReadContent(const Json& json, Value value, SceneObject* origin,

@@ -4,6 +4,7 @@
 
 #include "actors/scripting/Lua.h"
 #include "engine/core/Log.h"
+#include "engine/services/Files.h"
 #include "engine/services/Settings.h"
 #include "foundation/application/AppDefine.h"
 #include "foundation/application/FixFrameChecker.h"
@@ -53,14 +54,19 @@ std::uint64_t ChooseSeed() {
     return seed;
 }
 
-/// Reads the record, or writes its defaults on a first run. A file that can't be read is moved out
-/// of the way first. Returns false when even that failed, so that the file must not be saved over.
+/// Reads the record, or writes its defaults on a first run. A damaged file is moved out of the way
+/// first. Returns false when the file must not be saved over: it can't be read at all, such as a
+/// pipe or a file that the player may not read, or it could not be moved.
 template <class T>
 bool OpenRecord(const char* fileName, T& record) {
     if (LocalStorage::Exist(fileName)) {
         try {
             record = LocalStorage::LoadPermanent<T>(fileName);
             return true;
+        } catch (const Files::Unreadable& failure) {
+            Log::Error("{} is left as it is, and won't be saved over: {}", fileName,
+                       failure.what());
+            return false;
         } catch (const std::exception& failure) {
             Log::Warning("{} can't be read, so defaults are used: {}", fileName, failure.what());
         }

@@ -30,6 +30,15 @@ std::string Read(std::string_view resourcePath) {
 
 }  // namespace EncryptedTextResource
 
+/// Reads the record, and gives how many of its fields the text names.
+std::size_t ParseAndCount(Value record, std::string_view json, std::string_view source) {
+    try {
+        return ReadRecordText(json, record);
+    } catch (const std::exception& failure) {
+        throw Error("{}: {}", source, failure.what());
+    }
+}
+
 /// A file of the player's: the payload's length as 32 bits, little-endian, then the payload.
 namespace LocalSaveFile {
 
@@ -42,7 +51,7 @@ void Write(const std::filesystem::path& path, std::string_view payload) {
 }
 
 std::string Read(const std::filesystem::path& path) {
-    const std::string file = Files::Read(path);
+    const std::string file = Files::ReadOwn(path, LocalStorage::LongestSaveFile);
     if (file.size() < PrefixSize) throw Error("{}: the file ends too early", path.string());
 
     std::int32_t length = 0;
@@ -62,7 +71,7 @@ std::filesystem::path LocalStorage::GetFilePath(std::string_view fileName) {
 }
 
 bool LocalStorage::Exist(std::string_view fileName) {
-    return Files::Exists(GetFilePath(fileName));
+    return Files::IsTaken(GetFilePath(fileName));
 }
 
 std::string LocalStorage::LoadData(const std::filesystem::path& path, bool aesFile) {
@@ -84,10 +93,14 @@ std::string LocalStorage::LoadLocalTextAsset(std::string_view resourcePath) {
 }
 
 void LocalStorage::ParseInto(Value record, std::string_view json, std::string_view source) {
-    try {
-        ReadRecordText(json, record);
-    } catch (const std::exception& failure) {
-        throw Error("{}: {}", source, failure.what());
+    ParseAndCount(record, json, source);
+}
+
+void LocalStorage::ParseSaved(Value record, std::string_view json, std::string_view source) {
+    // Any text that decrypts and parses would otherwise pass for a record of defaults, and be
+    // saved over.
+    if (ParseAndCount(record, json, source) == 0) {
+        throw Error("{}: it holds none of the record's fields", source);
     }
 }
 
