@@ -57,6 +57,7 @@ Game::Game(const LaunchOptions& options, Backend backend)
 }
 
 Game::~Game() {
+    _host.Quit();
     Close();
 }
 

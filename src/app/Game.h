@@ -12,6 +12,7 @@ class Game {
 public:
     /// Throws, saying what is wrong, when the game can't open.
     Game(const LaunchOptions& options, Backend backend);
+    /// The application quits: its scenes hear of it before they go.
     ~Game();
 
     void RunFrame(float elapsed) { _host.RunFrame(elapsed); }

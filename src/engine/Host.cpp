@@ -69,6 +69,10 @@ void Host::SetInBackground(bool isInBackground) {
     _services->World.SetApplicationPaused(isInBackground);
 }
 
+void Host::Quit() {
+    _services->World.QuitApplication();
+}
+
 void Host::RunFrame(float elapsed) {
     _services->Time.Advance(elapsed);
     _services->Devices.Audio->Advance(elapsed);

@@ -27,6 +27,8 @@ public:
 
     /// The application leaves (true) or returns.
     void SetInBackground(bool isInBackground);
+    /// The application ends; no frame runs after this.
+    void Quit();
 
     /// Runs one frame, `elapsed` seconds after the last.
     void RunFrame(float elapsed);

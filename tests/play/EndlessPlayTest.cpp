@@ -234,6 +234,101 @@ TEST_F(EndlessPlayTest, TheGameIsOnDiskWhileItsResultShows) {
     EXPECT_TRUE(saved.GetMissionSuccessFlagData("500001"));
 }
 
+/// A game left between its game over and its record, which the continue offer may hold back for
+/// as long as the player likes.
+class LeftGameTest : public EndlessTest {
+protected:
+    static constexpr int Score = 90'740;
+
+    /// As a process killed now would leave it.
+    static UserData OnDisk() {
+        return LocalStorage::LoadPermanent<UserData>(Main::UserDataFileName);
+    }
+
+    void LoseToTheOffer() {
+        Status().SetScore(Score);
+        Status().SetHighScore(Score);
+        SetLine(100);
+        WaitFor("ContinueButton");
+    }
+};
+
+TEST_F(LeftGameTest, IsSavedAsIfTheContinueWereDeclinedAndLeavesTheRecordInMemoryAlone) {
+    const struct {
+        const char* Name;
+        bool IsQuit;      // else sent to the background and never brought back
+        bool IsDeclined;  // and left during the announcement that follows
+    } leavings[] = {
+        {"background at the offer", false, false},
+        {"quit at the offer", true, false},
+        {"background after declining", false, true},
+    };
+    for (const auto& leaving : leavings) {
+        SCOPED_TRACE(leaving.Name);
+        StartEndless();
+        const EndlessModePlayData before = Statistics();
+        LoseToTheOffer();
+        if (leaving.IsDeclined) {
+            Game->Press("CloseButton");
+            Game->Step(2);
+            ASSERT_FALSE(Game->FindControl("ContinueButton"));
+            ASSERT_EQ(Statistics().PlayCount, before.PlayCount) << "the game over is announced";
+        }
+        const std::string inMemory = ToJson(Record());
+        const int life = Record().Life;
+
+        UserData saved;
+        if (leaving.IsQuit) {
+            Game.reset();
+            Game.emplace(DriverOptions{.Scene = "Test/Empty", .DataFolder = Data.Path()});
+            saved = Record();
+        } else {
+            Game->SetInBackground(true);
+            saved = OnDisk();
+            EXPECT_EQ(ToJson(Record()), inMemory);
+        }
+        const EndlessModePlayData& played = saved.EndlessModePlayData;
+        EXPECT_EQ(played.PlayCount, before.PlayCount + 1);
+        EXPECT_EQ(played.NotGameContinueCount, before.NotGameContinueCount + 1);
+        EXPECT_EQ(played.GameContinueCount, 0);
+        EXPECT_EQ(played.HighScore, Score);
+        EXPECT_EQ(played.SumScore, before.SumScore + Score);
+        EXPECT_TRUE(saved.GetMissionSuccessFlagData("500001"));
+        EXPECT_EQ(saved.Life, life);
+    }
+}
+
+TEST_F(LeftGameTest, IsCountedOnceWhenThePlayerComesBackAndDeclinesOrContinues) {
+    for (const bool isContinued : {false, true}) {
+        SCOPED_TRACE(isContinued ? "continued" : "declined");
+        StartEndless();
+        const EndlessModePlayData before = Statistics();
+        LoseToTheOffer();
+        Game->SetInBackground(true);
+        const std::string early = ToJson(OnDisk());
+        Game->SetInBackground(false);
+        Game->Step(30);
+
+        if (isContinued) {
+            Game->PressWhenReady("ContinueButton");
+            ASSERT_TRUE(Game->StepUntil([] { return !View().IsFinished; }));
+            SetLine(100);
+        } else {
+            Game->PressWhenReady("CloseButton");
+        }
+        ASSERT_TRUE(Game->StepUntil([] { return Result()->ResultData() != nullptr; }));
+        const UserData saved = OnDisk();
+        const EndlessModePlayData& played = saved.EndlessModePlayData;
+        EXPECT_EQ(played.PlayCount, before.PlayCount + 1);
+        EXPECT_EQ(played.GameContinueCount, before.GameContinueCount + (isContinued ? 1 : 0));
+        EXPECT_EQ(played.NotGameContinueCount, before.NotGameContinueCount + (isContinued ? 0 : 1));
+        if (!isContinued) {
+            EXPECT_EQ(ToJson(saved), early) << "the early save foretold the close";
+        }
+        CloseResult();
+    }
+}
+
 TEST_F(EndlessPlayTest, AMissionThatCountsMissionsSeesThoseOfTheSameGame) {
     StartEndless();
     auto& open = Endless().MissionList;

@@ -68,6 +68,8 @@ protected:
     virtual void OnDestroy() {}
     /// The application goes to the background (true) or returns.
     virtual void OnApplicationPause(bool /*isPaused*/) {}
+    /// The application ends, and the world is cleared next: the last chance to save.
+    virtual void OnApplicationQuit() {}
     /// True for a scene's root, which starts before the rest of its scene.
     virtual bool StartsFirst() const { return false; }
 

@@ -78,11 +78,11 @@ void World::EndFrame() {
 }
 
 void World::SetApplicationPaused(bool isPaused) {
-    SortComponents();
-    for (Component* component : std::vector(_components)) {
-        if (!component->Object().IsActiveInHierarchy()) continue;
-        Detail::RunListener(component, [&] { component->OnApplicationPause(isPaused); });
-    }
+    TellApplication([isPaused](Component& component) { component.OnApplicationPause(isPaused); });
+}
+
+void World::QuitApplication() {
+    TellApplication([](Component& component) { component.OnApplicationQuit(); });
 }
 
 void World::Clear() {
@@ -152,6 +152,14 @@ void World::RunHook(void (Component::*hook)()) {
     for (std::size_t i = 0, count = _components.size(); i < count; ++i) {
         Component& component = *_components[i];
         if (component._isLive && component._isStarted) component.Run(hook);
+    }
+}
+
+void World::TellApplication(const std::function<void(Component&)>& hook) {
+    SortComponents();
+    for (Component* component : std::vector(_components)) {
+        if (!component->Object().IsActiveInHierarchy()) continue;
+        Detail::RunListener(component, [&] { hook(*component); });
     }
 }
 

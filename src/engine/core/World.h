@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -70,6 +71,7 @@ public:
     /// The frame after drawing: end-of-frame routines, then destruction.
     void EndFrame();
     void SetApplicationPaused(bool isPaused);
+    void QuitApplication();
     /// Destroys every object, the kept ones too.
     void Clear();
 
@@ -101,6 +103,8 @@ private:
     void RunPendingLoad();
     void StartPending();
     void RunHook(void (Component::*hook)());
+    /// What happens to the application reaches each active component, enabled or not.
+    void TellApplication(const std::function<void(Component&)>& hook);
     void SortComponents();
     void UnloadScenes();
     void DestroyPending();

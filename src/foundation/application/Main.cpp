@@ -187,7 +187,11 @@ void Main::LoadUserData() {
 }
 
 void Main::SaveUserData() const {
-    SaveRecord(UserDataFileName, *UserData, _canSaveUserData);
+    SaveUserData(*UserData);
+}
+
+void Main::SaveUserData(const Kovra::UserData& record) const {
+    SaveRecord(UserDataFileName, record, _canSaveUserData);
 }
 
 void Main::LoadGameOptionData() {

@@ -55,6 +55,8 @@ public:
     /// The loads throw for a file that can't be read, and otherwise overwrite the record in place.
     void LoadUserData();
     void SaveUserData() const;
+    /// Saves `record` in place of the one in memory, which stays as it is.
+    void SaveUserData(const Kovra::UserData& record) const;
     void LoadGameOptionData();
     void SaveGameOptionData() const;
 

@@ -38,6 +38,14 @@ void BaseScene::OnDestroy() {
     Processor.reset();
 }
 
+void BaseScene::OnApplicationPause(bool isPaused) {
+    if (Processor) Processor->OnApplicationPause(isPaused);
+}
+
+void BaseScene::OnApplicationQuit() {
+    if (Processor) Processor->OnApplicationQuit();
+}
+
 Routine BaseScene::PreLoop() {
     co_await Processor->ProcessAwake();
     _isFinishInitialize = true;  // releases the loader, which uncovers the screen

@@ -53,6 +53,8 @@ protected:
     void Start() override;
     void Update() final;
     void OnDestroy() override;
+    void OnApplicationPause(bool isPaused) override;
+    void OnApplicationQuit() override;
     bool StartsFirst() const final { return true; }
 
     /// Builds the scene's data record and returns its processor, or null when there is none.

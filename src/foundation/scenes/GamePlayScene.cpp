@@ -121,6 +121,7 @@ bool GamePlayScene::CanResume() const {
 }
 
 void GamePlayScene::OnApplicationPause(bool isPaused) {
+    BaseScene::OnApplicationPause(isPaused);
     if (!IsEnabled()) return;
     if (!isPaused) {
         if (CanResume()) _resumeRoutine = StartRoutine(ResumeRoutine());

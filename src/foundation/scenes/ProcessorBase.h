@@ -47,6 +47,9 @@ public:
     void ProcessUpdate() override {}
     /// For a subclass to call from its own `ProcessClose`; the root never does.
     virtual void ProcessClosing() {}
+    /// The root passes these on at any step, its close included.
+    virtual void OnApplicationPause(bool /*isPaused*/) {}
+    virtual void OnApplicationQuit() {}
     Routine ProcessClose() override;
     Routine ProcessExit() override;
 

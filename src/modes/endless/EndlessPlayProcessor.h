@@ -9,6 +9,8 @@ class ContinueUIController;
 class EndlessPlayGameData;
 class EndlessPlayResultManager;
 class OzonRangeBlick;
+struct EndlessModePlayData;
+struct UserData;
 
 /// Runs a game without a goal, which is lost when the ozone count sinks to a line that rises with
 /// the level. Its close offers one continue, keeps the statistics and shows the result in the
@@ -18,6 +20,8 @@ public:
     EndlessPlayProcessor(IProcessData* processData, SceneObjectContainerManager& sceneObjects);
 
     Routine ProcessClose() override;
+    void OnApplicationPause(bool isPaused) override;
+    void OnApplicationQuit() override;
 
     /// How far a continue lowers the line.
     float GameContinueReduseCount = 80;
@@ -60,13 +64,18 @@ private:
     Routine OfferContinue();
     Routine ResumeGame();
     Routine CloseLostGame();
-    void UpdateUserData();
-    void JudgeMissions();
+    /// The statistics and the missions of the lost game, added to `record`.
+    void RecordLostGame(UserData& record) const;
+    void UpdateUserData(EndlessModePlayData& record) const;
+    void JudgeMissions(UserData& record) const;
+    void SaveUnrecordedGame() const;
 
     Ref<ContinueUIController> _continuePopUpWindow;
     // A scene may lack either of these.
     Ref<EndlessPlayResultManager> _endlessPlayResultManager;
     Ref<OzonRangeBlick> _ozonRangeBlick;
+    /// From the game over until the record holds the game, or a continue takes it back.
+    bool _isLostGameUnrecorded = false;
 };
 
 }  // namespace Kovra

@@ -34,11 +34,13 @@ Routine EndlessPlayProcessor::ProcessClose() {
     co_await FreezeGame();
     if (!IsGameOver()) co_return co_await CloseRetiredGame();
 
+    _isLostGameUnrecorded = true;
     if (_endlessPlayResultManager) co_await _endlessPlayResultManager->ScreenCapture();
     const ProgressEffectType cause = IsStailmate() ? Stailmate : GameFailed;
     co_await PlayGameProcessEffect(cause, false);
     if (CanContinue()) co_await OfferContinue();
     if (IsContinue()) {
+        _isLostGameUnrecorded = false;
         co_await ResumeGame();
     } else {
         co_await CloseLostGame();
@@ -94,8 +96,8 @@ void EndlessPlayProcessor::GameContinue() {
 
 Routine EndlessPlayProcessor::CloseLostGame() {
     co_await PlayGameProcessEffect(ProgressEffectType::GameOver, false);
-    UpdateUserData();
-    JudgeMissions();
+    RecordLostGame(Game().PlayerData());
+    _isLostGameUnrecorded = false;
     // Written now as well, so that a player who leaves during the result keeps the game.
     Main::Instance()->SaveUserData();
     RaiseSequence(SequenceEventType::End);
@@ -121,8 +123,31 @@ std::shared_ptr<BaseResultData> EndlessPlayProcessor::CreateResultData() {
     return result;
 }
 
-void EndlessPlayProcessor::UpdateUserData() {
-    EndlessModePlayData& record = Game().PlayerData().EndlessModePlayData;
+void EndlessPlayProcessor::OnApplicationPause(bool isPaused) {
+    if (isPaused) SaveUnrecordedGame();
+}
+
+void EndlessPlayProcessor::OnApplicationQuit() {
+    SaveUnrecordedGame();
+}
+
+/// The application may be left at the continue offer, which waits for as long as the player likes,
+/// and a phone may end a process in the background without a word. So a lost game that the record
+/// doesn't hold yet is saved as it would stand if the offer were declined now. The record in
+/// memory waits for the close, which counts the game once, declined or continued.
+void EndlessPlayProcessor::SaveUnrecordedGame() const {
+    if (!_isLostGameUnrecorded || IsContinue()) return;
+    UserData record = Game().PlayerData();
+    RecordLostGame(record);
+    Main::Instance()->SaveUserData(record);
+}
+
+void EndlessPlayProcessor::RecordLostGame(UserData& record) const {
+    UpdateUserData(record.EndlessModePlayData);
+    JudgeMissions(record);
+}
+
+void EndlessPlayProcessor::UpdateUserData(EndlessModePlayData& record) const {
     const ActorStatus& status = Status();
     const ActorStatus::PerfectSquareuCountParam& squares = *status.PerfectSquareuCount;
     const int seconds = static_cast<int>(Clock().NowTime());
@@ -148,13 +173,12 @@ void EndlessPlayProcessor::UpdateUserData() {
     KeepBest(record.DeleteHoleCount, status.DeleteHoleCount);
 }
 
-void EndlessPlayProcessor::JudgeMissions() {
-    UserData& userData = Game().PlayerData();
+void EndlessPlayProcessor::JudgeMissions(UserData& record) const {
     // The second pass is for the missions that count other missions.
     for (int pass = 0; pass < 2; ++pass) {
         for (const auto& mission : Game().MissionList) {
-            if (mission->IsSuccess(userData))
-                userData.SetSuccessMission(MissionModeType::EndlessPlay, mission->ID());
+            if (mission->IsSuccess(record))
+                record.SetSuccessMission(MissionModeType::EndlessPlay, mission->ID());
         }
     }
 }
