@@ -827,5 +827,39 @@ TEST_F(StageEditorTest, ASaveWhoseTwinCantBeWrittenLeavesTheFolderAsItWas) {
                 testing::ElementsAre(testing::Key("old.debug.json"), testing::Key("old.json")));
 }
 
+TEST_F(StageEditorTest, ALateInfoLineReplacesAnOlderInfoLineButNoFailure) {
+    Server.Store("./EndlessLevel/steep.json", R"({"Items":[]})");
+    Open("EndlessPlayStageEditor", "Endless");
+    Press("ConnectButton");
+    List();
+    Choose("LevelFileListDropDown", "steep.json");
+    Save("mine");
+    List();
+    Choose("StageFileListDropDown", "mine.json");
+    // Each save waits for the server's answer about the table, and says "Saved" when it comes.
+    const auto saveSlowly = [&](const std::string& name, const std::function<void()>& meanwhile) {
+        Type("SaveFileNameInputField", name);
+        PressUnanswered("SaveButton");
+        meanwhile();
+        EXPECT_FALSE(Files::Exists(LocalFile(name + ".json")));
+        Server.SetManner(FileServer::Manner::Answers);
+        EXPECT_TRUE(Game->StepUntil([&] { return Logged.Contains("/" + name + ".json"); }));
+        Game->Step();
+    };
+
+    saveSlowly("slow", [&] { PressFor("LoadButton", "Loaded mine.json"); });
+    EXPECT_THAT(Label("#Message"), HasSubstr("Saved"));
+    EXPECT_THAT(Label("#Message"), HasSubstr("/slow.json"));
+
+    const std::string failure = R"(Width: "x" is not a whole number)";
+    saveSlowly("slower", [&] {
+        Type("WdithInputField", "x");
+        Press("CreateButton");
+        EXPECT_THAT(TakeErrors(), ElementsAre(failure));
+    });
+    EXPECT_EQ(Label("#Message"), failure);
+    EXPECT_TRUE(Files::Exists(LocalFile("slower.debug.json")));
+}
+
 }  // namespace
 }  // namespace Kovra

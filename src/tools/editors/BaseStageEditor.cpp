@@ -244,7 +244,7 @@ Routine BaseStageEditor::Reporting(std::string action, Routine work) {
 void BaseStageEditor::Report(Log::Level level, const std::string& line) {
     Log::Write(level, line);
     const bool isFailure = level >= Log::Level::Warning;
-    if (!isFailure && _showsFailure && _shownFrame == Time::FrameCount()) return;
+    if (!isFailure && _showsFailure) return;
     _showsFailure = isFailure;
     _shownFrame = Time::FrameCount();
     if (!_messageText) return;

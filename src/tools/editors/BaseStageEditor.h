@@ -149,8 +149,8 @@ private:
     void Try(const std::function<void()>& work);
     Routine Reporting(std::string action, Routine work);
     /// Logs a line and shows it on the screen, unless it is an info line and the screen tells of
-    /// a failure from the same frame: the steps of one action run in the frame in which it begins,
-    /// so that an action's failure outlasts its own later words.
+    /// a failure, which only the start of an action takes down: the later words of the failure's
+    /// own action, and those of one that ends late, go to the log alone.
     void Report(Log::Level level, const std::string& line);
     /// Clears the message line if it tells of a failure from an earlier frame.
     void TakeDownFailure();
