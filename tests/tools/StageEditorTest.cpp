@@ -861,5 +861,46 @@ TEST_F(StageEditorTest, ALateInfoLineReplacesAnOlderInfoLineButNoFailure) {
     EXPECT_TRUE(Files::Exists(LocalFile("slower.debug.json")));
 }
 
+TEST_F(StageEditorTest, LoadAndOverwriteTakeTheChosenOfTwoFilesWithOneName) {
+    Server.Store("./Stage/dup.json",
+                 R"({"Width":2,"Height":1,"HoleTypes":[0,0],"PlayerTypes":[0,0]})");
+    OpenSingle();
+    MakeBoard(3, 1);
+    Save("dup");
+    Press("ConnectButton");
+    const auto widthIn = [](const std::string& stage) {
+        return FromJson<SinglePlayStageData>(stage).Width;
+    };
+    const auto chooseDup = [&](int nth) {
+        List();
+        Press("StageFileListDropDown");
+        Game->Step();
+        std::vector<Vector2> places;
+        for (const Control& control : Game->Controls()) {
+            if (control.Kind == "option" && control.Name == "dup.json")
+                places.push_back(control.Position);
+        }
+        ASSERT_EQ(places.size(), 2u);
+        Game->Tap(places[nth]);
+    };
+
+    // The server's files are listed first.
+    for (const auto& [nth, loaded, onServer] : {std::tuple{1, 3, false}, std::tuple{0, 2, true}}) {
+        SCOPED_TRACE(onServer ? "the server's" : "the local one");
+        chooseDup(nth);
+        PressFor("LoadButton", "Loaded dup.json");
+        EXPECT_EQ(TextOf("WdithInputField"), std::to_string(loaded));
+        const SavedPair local = Saved("dup", false), remote = Saved("dup", true);
+
+        MakeBoard(5, 1);
+        PressFor("OverwriteButton", "Saved");
+        const SavedPair written = Saved("dup", onServer), other = Saved("dup", !onServer);
+        EXPECT_EQ(widthIn(written.Stage), 5);
+        EXPECT_EQ(FromJson<DebugStageEditorData>(written.Twin).FileName, "dup");
+        EXPECT_EQ(other.Stage, (onServer ? local : remote).Stage);
+        EXPECT_EQ(other.Twin, (onServer ? local : remote).Twin);
+    }
+}
+
 }  // namespace
 }  // namespace Kovra

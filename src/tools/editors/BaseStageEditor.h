@@ -184,7 +184,8 @@ private:
     int _answeredCount = 0;
     bool _isClosing = false;
     std::optional<ServerFileInfo> _currentSelectStageInfo;
-    std::vector<ServerFileInfo> _stageFileInfo;
+    /// The files behind the file list's options, one for each; none behind a heading.
+    std::vector<std::optional<ServerFileInfo>> _stageFileInfo;
     /// Where `_save` puts the local files of the save under way; none outside a save.
     std::vector<Files::Content>* _localSave = nullptr;
     /// Whether a finger is down that didn't land on a control, or on an open list.
