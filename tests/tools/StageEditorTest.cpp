@@ -345,14 +345,13 @@ TEST_F(StageEditorTest, TheOzoneGaugeFollowsTheBoardOnScreenNotTheTypedSize) {
 TEST_F(StageEditorTest, AnEndlessTwinHoldsTheTablesChosenOnTheServer) {
     Server.Store("./EndlessLevel/steep.json", R"({"Items":[{"ID":0,"Params":{"FinishTime":7}}]})");
     Server.Store("./EndlessGimmickTimeLayer/calm.json", R"({"Items":[{"ID":0},{"ID":1}]})");
-    Server.Store("./EndlessGimmickTimeLayer/torn.json", R"({"Items":[)");
     Open("EndlessPlayStageEditor", "Endless");
     MakeBoard(6, 5);
     Type("GameOverOzonCount", "4");
     Press("ConnectButton");
     List();
     Choose("LevelFileListDropDown", "steep.json");
-    Choose("Layer0FileListDropDown", "torn.json");
+    Choose("Layer0FileListDropDown", "calm.json");
     Choose("Layer2FileListDropDown", "calm.json");
 
     const SavedPair saved = ExpectRoundTrips();
@@ -360,9 +359,10 @@ TEST_F(StageEditorTest, AnEndlessTwinHoldsTheTablesChosenOnTheServer) {
                 testing::StartsWith(R"({"GameOverOzonCount":4,"Width":6,"Height":5,)"));
     const auto twin = FromJson<DebugStageEditorData>(saved.Twin);
     EXPECT_THAT(twin.EndlessGimmickTimeDataFileNameArray,
-                ElementsAre("torn.json", "None", "calm.json"));
+                ElementsAre("calm.json", "None", "calm.json"));
     EXPECT_EQ(twin.EndlessPlayLevelData.GetParamAt(0).FinishTime, 7);
-    EXPECT_THAT(twin.EndlessGimmickTimeDataArray[0].Items, IsEmpty());
+    EXPECT_EQ(twin.EndlessGimmickTimeDataArray[0].Items.size(), 2u);
+    EXPECT_THAT(twin.EndlessGimmickTimeDataArray[1].Items, IsEmpty());
     EXPECT_EQ(twin.EndlessGimmickTimeDataArray[2].Items.size(), 2u);
 }
 
@@ -859,6 +859,54 @@ TEST_F(StageEditorTest, ALateInfoLineReplacesAnOlderInfoLineButNoFailure) {
     });
     EXPECT_EQ(Label("#Message"), failure);
     EXPECT_TRUE(Files::Exists(LocalFile("slower.debug.json")));
+}
+
+TEST_F(StageEditorTest, AnEndlessSaveTellsOfEachTableThatItSavesWithout) {
+    Server.Store("./EndlessLevel/steep.json", R"({"Items":[{"ID":0,"Params":{"FinishTime":7}}]})");
+    Server.Store("./EndlessGimmickTimeLayer/torn.json", R"({"Items":[)");
+    Server.Store("./EndlessGimmickTimeLayer/calm.json", R"({"Items":[{"ID":0},{"ID":1}]})");
+    Open("EndlessPlayStageEditor", "Endless");
+    Press("ConnectButton");
+    List();
+    Choose("LevelFileListDropDown", "steep.json");
+    Choose("Layer0FileListDropDown", "torn.json");
+    Choose("Layer2FileListDropDown", "calm.json");
+
+    struct Case {
+        FileServer::Manner Manner;
+        const char* Name;
+        const char* Lacks;
+    };
+    const Case cases[] = {
+        {FileServer::Manner::Answers, "torn",
+         "without its gimmick layer 0 table torn.json: not JSON: parse error at line 1, column 11"},
+        // The link drops as the first table is asked for.
+        {FileServer::Manner::HangsUp, "unread",
+         "without its level table steep.json: the file server didn't answer; without its gimmick "
+         "layer 0 table torn.json: the file server is not connected; without its gimmick layer 2 "
+         "table calm.json: the file server is not connected"},
+    };
+    for (const Case& example : cases) {
+        SCOPED_TRACE(example.Name);
+        Server.SetManner(example.Manner);
+        Type("SaveFileNameInputField", example.Name);
+        PressFor("SaveButton", "SAVE: saved ");
+        EXPECT_THAT(Label("#Message"),
+                    testing::StartsWith("SAVE: saved " + LocalFile(example.Name).string() +
+                                        ".json " + example.Lacks));
+
+        // The save went on all the same, and the twin names each table that it was told to hold.
+        const SavedPair saved = Saved(example.Name, false);
+        EXPECT_THAT(saved.Stage, HasSubstr(R"("Width":)"));
+        const auto twin = FromJson<DebugStageEditorData>(saved.Twin);
+        EXPECT_EQ(twin.EndlessPlayLevelDataFileName, "steep.json");
+        EXPECT_THAT(twin.EndlessGimmickTimeDataFileNameArray,
+                    ElementsAre("torn.json", "None", "calm.json"));
+        EXPECT_THAT(twin.EndlessGimmickTimeDataArray[0].Items, IsEmpty());
+        const bool answered = example.Manner == FileServer::Manner::Answers;
+        EXPECT_EQ(twin.EndlessPlayLevelData.Items.size(), answered ? 1u : 0u);
+        EXPECT_EQ(twin.EndlessGimmickTimeDataArray[2].Items.size(), answered ? 2u : 0u);
+    }
 }
 
 TEST_F(StageEditorTest, LoadAndOverwriteTakeTheChosenOfTwoFilesWithOneName) {

@@ -74,7 +74,10 @@ protected:
     virtual void _OnLoad(const std::any& stageData, const DebugStageEditorData* debugStageData);
     virtual void _SaveNativeStageData(const std::string& /*saveFilePath*/, Target /*type*/) {}
     virtual void _OnLoadDebugData(const DebugStageEditorData* debugStageData);
-    virtual RoutineOf<DebugStageEditorData> CreateDebugStageSaveData();
+    /// The twin that a save writes. What it was told to hold but can't, such as a table that can't
+    /// be read, it goes without, and `lacks` gets words for each, such as "its level table a.json:
+    /// …": the save writes the pair all the same, and then fails with them.
+    virtual RoutineOf<DebugStageEditorData> CreateDebugStageSaveData(Names* lacks);
 
     /// The typed name without the blanks around it, which no one means as part of a file name.
     std::string SaveFileName() const;
@@ -102,10 +105,14 @@ protected:
     }
     void Attempt(const std::function<void()>& work);
 
-    /// A request that the file server left unanswered. Its words don't say whose request it was:
-    /// the action that ends in it adds that, since it can end long after it began.
-    struct NoAnswer : Error {
-        NoAnswer() : Error("the file server didn't answer") {}
+    /// A failure whose words don't say whose it was: the action that ends in it adds that, since
+    /// it can end long after it began.
+    struct ActionFailure : Error {
+        using Error::Error;
+    };
+    /// A request that the file server left unanswered.
+    struct NoAnswer : ActionFailure {
+        NoAnswer() : ActionFailure("the file server didn't answer") {}
     };
 
     Routine _UpDateStageFileList();

@@ -276,7 +276,8 @@ Routine BaseStageEditor::_saveStageData(std::string saveFilePath, Target type) {
             name, Files::LongestName);
     }
     // The twin is built first, so that a faulty input of either stops the save before any write.
-    const DebugStageEditorData twin = co_await CreateDebugStageSaveData();
+    Names lacks;
+    const DebugStageEditorData twin = co_await CreateDebugStageSaveData(&lacks);
     // Locally both are written at once, so that a failure of either leaves both as they were.
     std::vector<Files::Content> localFiles;
     {
@@ -285,6 +286,9 @@ Routine BaseStageEditor::_saveStageData(std::string saveFilePath, Target type) {
         _save(twinPath.string(), twin, type);
     }
     Files::WriteTogether(localFiles);
+    if (!lacks.empty()) {
+        throw ActionFailure("saved {} without {}", saveFilePath, fmt::join(lacks, "; without "));
+    }
     Report(Log::Level::Info, "Saved " + saveFilePath);
 }
 
