@@ -59,8 +59,12 @@ void FileServer::Run(std::stop_token stop) {
             reader = {};
             _replies.clear();
         }
-        if (connection) reader.Append(connection->Receive());
-        while (const auto frame = reader.Next()) Serve(frame->Payload, *connection);
+        if (connection) {
+            reader.Append(connection->Receive());
+            while (const auto frame = reader.Next()) Serve(frame->Payload, *connection);
+            const std::scoped_lock lock(_mutex);
+            Answer(*connection);
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
@@ -77,9 +81,7 @@ void FileServer::Serve(const std::string& request, TcpConnection& connection) {
             return connection.Close();
         }
         _replies.push_back(text);
-        if (_manner == Manner::StaysSilent) return;
-        connection.Send(DebugTcpFrame::Encode(_replies.front()));
-        _replies.pop_front();
+        Answer(connection);
     };
     if (type == "OutPut") {
         _files[fileName] = DataOf(request);
@@ -94,6 +96,17 @@ void FileServer::Serve(const std::string& request, TcpConnection& connection) {
                 list.FileList.push_back(path.substr(directory.size() + 1));
         }
         reply(ToJson(list));
+    }
+}
+
+void FileServer::Answer(TcpConnection& connection) {
+    if (_manner != Manner::Answers) return;
+    try {
+        for (; !_replies.empty() && connection.IsOpen(); _replies.pop_front()) {
+            connection.Send(DebugTcpFrame::Encode(_replies.front()));
+        }
+    } catch (const Error&) {
+        // The client has gone, and with it what was owed to it.
     }
 }
 

@@ -17,7 +17,7 @@ namespace Kovra {
 /// the connection that was made last.
 class FileServer {
 public:
-    /// The replies that it holds back while it is silent go out late: one for each later request.
+    /// The replies that it holds back while it is silent go out late, as soon as it answers again.
     enum class Manner { Answers, StaysSilent, HangsUp };
 
     FileServer();
@@ -35,6 +35,8 @@ public:
 private:
     void Run(std::stop_token stop);
     void Serve(const std::string& request, TcpConnection& connection);
+    /// Sends the replies that it owes, unless it is silent. The mutex is held.
+    void Answer(TcpConnection& connection);
 
     TcpListener _listener{0};
     int _port = _listener.Port();

@@ -350,14 +350,13 @@ TEST_F(StageEditorTest, TheOzoneGaugeFollowsTheBoardOnScreenNotTheTypedSize) {
 TEST_F(StageEditorTest, AnEndlessTwinHoldsTheTablesChosenOnTheServer) {
     Server.Store("./EndlessLevel/steep.json", R"({"Items":[{"ID":0,"Params":{"FinishTime":7}}]})");
     Server.Store("./EndlessGimmickTimeLayer/calm.json", R"({"Items":[{"ID":0},{"ID":1}]})");
-    Server.Store("./EndlessGimmickTimeLayer/torn.json", R"({"Items":[)");
     Open("EndlessPlayStageEditor", "Endless");
     MakeBoard(6, 5);
     Type("GameOverOzonCount", "4");
     Press("ConnectButton");
     List();
     Choose("LevelFileListDropDown", "steep.json");
-    Choose("Layer0FileListDropDown", "torn.json");
+    Choose("Layer0FileListDropDown", "calm.json");
     Choose("Layer2FileListDropDown", "calm.json");
 
     const SavedPair saved = ExpectRoundTrips();
@@ -365,9 +364,10 @@ TEST_F(StageEditorTest, AnEndlessTwinHoldsTheTablesChosenOnTheServer) {
                 testing::StartsWith(R"({"GameOverOzonCount":4,"Width":6,"Height":5,)"));
     const auto twin = FromJson<DebugStageEditorData>(saved.Twin);
     EXPECT_THAT(twin.EndlessGimmickTimeDataFileNameArray,
-                ElementsAre("torn.json", "None", "calm.json"));
+                ElementsAre("calm.json", "None", "calm.json"));
     EXPECT_EQ(twin.EndlessPlayLevelData.GetParamAt(0).FinishTime, 7);
-    EXPECT_THAT(twin.EndlessGimmickTimeDataArray[0].Items, IsEmpty());
+    EXPECT_EQ(twin.EndlessGimmickTimeDataArray[0].Items.size(), 2u);
+    EXPECT_THAT(twin.EndlessGimmickTimeDataArray[1].Items, IsEmpty());
     EXPECT_EQ(twin.EndlessGimmickTimeDataArray[2].Items.size(), 2u);
 }
 
@@ -910,6 +910,129 @@ TEST_F(StageEditorTest, AFailedSaveNamesTheFileThatWasToBeWritten) {
     EXPECT_EQ(LocalFiles(), before);
     ASSERT_TRUE(setFlags(false));
     PressFor("OverwriteButton", "Saved");
+}
+
+TEST_F(StageEditorTest, ALateInfoLineReplacesAnOlderInfoLineButNoFailure) {
+    Server.Store("./EndlessLevel/steep.json", R"({"Items":[]})");
+    Open("EndlessPlayStageEditor", "Endless");
+    Press("ConnectButton");
+    List();
+    Choose("LevelFileListDropDown", "steep.json");
+    Save("mine");
+    List();
+    Choose("StageFileListDropDown", "mine.json");
+    // Each save waits for the server's answer about the table, and says "Saved" when it comes.
+    const auto saveSlowly = [&](const std::string& name, const std::function<void()>& meanwhile) {
+        Type("SaveFileNameInputField", name);
+        PressUnanswered("SaveButton");
+        meanwhile();
+        EXPECT_FALSE(Files::Exists(LocalFile(name + ".json")));
+        Server.SetManner(FileServer::Manner::Answers);
+        EXPECT_TRUE(Game->StepUntil([&] { return Logged.Contains("/" + name + ".json"); }));
+        Game->Step();
+    };
+
+    saveSlowly("slow", [&] { PressFor("LoadButton", "Loaded mine.json"); });
+    EXPECT_THAT(Label("#Message"), HasSubstr("Saved"));
+    EXPECT_THAT(Label("#Message"), HasSubstr("/slow.json"));
+
+    const std::string failure = R"(Width: "x" is not a whole number)";
+    saveSlowly("slower", [&] {
+        Type("WdithInputField", "x");
+        Press("CreateButton");
+        EXPECT_THAT(TakeErrors(), ElementsAre(failure));
+    });
+    EXPECT_EQ(Label("#Message"), failure);
+    EXPECT_TRUE(Files::Exists(LocalFile("slower.debug.json")));
+}
+
+TEST_F(StageEditorTest, AnEndlessSaveTellsOfEachTableThatItSavesWithout) {
+    Server.Store("./EndlessLevel/steep.json", R"({"Items":[{"ID":0,"Params":{"FinishTime":7}}]})");
+    Server.Store("./EndlessGimmickTimeLayer/torn.json", R"({"Items":[)");
+    Server.Store("./EndlessGimmickTimeLayer/calm.json", R"({"Items":[{"ID":0},{"ID":1}]})");
+    Open("EndlessPlayStageEditor", "Endless");
+    Press("ConnectButton");
+    List();
+    Choose("LevelFileListDropDown", "steep.json");
+    Choose("Layer0FileListDropDown", "torn.json");
+    Choose("Layer2FileListDropDown", "calm.json");
+
+    struct Case {
+        FileServer::Manner Manner;
+        const char* Name;
+        const char* Lacks;
+    };
+    const Case cases[] = {
+        {FileServer::Manner::Answers, "torn",
+         "without its gimmick layer 0 table torn.json: not JSON: parse error at line 1, column 11"},
+        // The link drops as the first table is asked for.
+        {FileServer::Manner::HangsUp, "unread",
+         "without its level table steep.json: the file server didn't answer; without its gimmick "
+         "layer 0 table torn.json: the file server is not connected; without its gimmick layer 2 "
+         "table calm.json: the file server is not connected"},
+    };
+    for (const Case& example : cases) {
+        SCOPED_TRACE(example.Name);
+        Server.SetManner(example.Manner);
+        Type("SaveFileNameInputField", example.Name);
+        PressFor("SaveButton", "SAVE: saved ");
+        EXPECT_THAT(Label("#Message"),
+                    testing::StartsWith("SAVE: saved " + LocalFile(example.Name).string() +
+                                        ".json " + example.Lacks));
+
+        // The save went on all the same, and the twin names each table that it was told to hold.
+        const SavedPair saved = Saved(example.Name, false);
+        EXPECT_THAT(saved.Stage, HasSubstr(R"("Width":)"));
+        const auto twin = FromJson<DebugStageEditorData>(saved.Twin);
+        EXPECT_EQ(twin.EndlessPlayLevelDataFileName, "steep.json");
+        EXPECT_THAT(twin.EndlessGimmickTimeDataFileNameArray,
+                    ElementsAre("torn.json", "None", "calm.json"));
+        EXPECT_THAT(twin.EndlessGimmickTimeDataArray[0].Items, IsEmpty());
+        const bool answered = example.Manner == FileServer::Manner::Answers;
+        EXPECT_EQ(twin.EndlessPlayLevelData.Items.size(), answered ? 1u : 0u);
+        EXPECT_EQ(twin.EndlessGimmickTimeDataArray[2].Items.size(), answered ? 2u : 0u);
+    }
+}
+
+TEST_F(StageEditorTest, LoadAndOverwriteTakeTheChosenOfTwoFilesWithOneName) {
+    Server.Store("./Stage/dup.json",
+                 R"({"Width":2,"Height":1,"HoleTypes":[0,0],"PlayerTypes":[0,0]})");
+    OpenSingle();
+    MakeBoard(3, 1);
+    Save("dup");
+    Press("ConnectButton");
+    const auto widthIn = [](const std::string& stage) {
+        return FromJson<SinglePlayStageData>(stage).Width;
+    };
+    const auto chooseDup = [&](int nth) {
+        List();
+        Press("StageFileListDropDown");
+        Game->Step();
+        std::vector<Vector2> places;
+        for (const Control& control : Game->Controls()) {
+            if (control.Kind == "option" && control.Name == "dup.json")
+                places.push_back(control.Position);
+        }
+        ASSERT_EQ(places.size(), 2u);
+        Game->Tap(places[nth]);
+    };
+
+    // The server's files are listed first.
+    for (const auto& [nth, loaded, onServer] : {std::tuple{1, 3, false}, std::tuple{0, 2, true}}) {
+        SCOPED_TRACE(onServer ? "the server's" : "the local one");
+        chooseDup(nth);
+        PressFor("LoadButton", "Loaded dup.json");
+        EXPECT_EQ(TextOf("WdithInputField"), std::to_string(loaded));
+        const SavedPair local = Saved("dup", false), remote = Saved("dup", true);
+
+        MakeBoard(5, 1);
+        PressFor("OverwriteButton", "Saved");
+        const SavedPair written = Saved("dup", onServer), other = Saved("dup", !onServer);
+        EXPECT_EQ(widthIn(written.Stage), 5);
+        EXPECT_EQ(FromJson<DebugStageEditorData>(written.Twin).FileName, "dup");
+        EXPECT_EQ(other.Stage, (onServer ? local : remote).Stage);
+        EXPECT_EQ(other.Twin, (onServer ? local : remote).Twin);
+    }
 }
 
 }  // namespace

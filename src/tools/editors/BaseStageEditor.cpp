@@ -206,7 +206,7 @@ void BaseStageEditor::_OnLoadDebugData(const DebugStageEditorData* debugStageDat
     ToggleNamed(EndlessGameModeToggle).SetIsOn(twin.IsEnableEndlessGameMode);
 }
 
-RoutineOf<DebugStageEditorData> BaseStageEditor::CreateDebugStageSaveData() {
+RoutineOf<DebugStageEditorData> BaseStageEditor::CreateDebugStageSaveData(Names* /*lacks*/) {
     DebugStageEditorData twin;
     twin.FileName = SaveFileName();
     ReadNumbers(PieceNumbers, twin);
@@ -234,8 +234,8 @@ Routine BaseStageEditor::Reporting(std::string action, Routine work) {
     TakeDownFailure();
     try {
         co_await std::move(work);
-    } catch (const NoAnswer& silence) {
-        Report(Log::Level::Warning, fmt::format("{}: {}", action, silence.what()));
+    } catch (const ActionFailure& failure) {
+        Report(Log::Level::Warning, fmt::format("{}: {}", action, failure.what()));
     } catch (const std::exception& error) {
         Report(Log::Level::Error, error.what());
     }
@@ -244,7 +244,7 @@ Routine BaseStageEditor::Reporting(std::string action, Routine work) {
 void BaseStageEditor::Report(Log::Level level, const std::string& line) {
     Log::Write(level, line);
     const bool isFailure = level >= Log::Level::Warning;
-    if (!isFailure && _showsFailure && _shownFrame == Time::FrameCount()) return;
+    if (!isFailure && _showsFailure) return;
     _showsFailure = isFailure;
     _shownFrame = Time::FrameCount();
     if (!_messageText) return;

@@ -74,7 +74,10 @@ protected:
     virtual void _OnLoad(const std::any& stageData, const DebugStageEditorData* debugStageData);
     virtual void _SaveNativeStageData(const std::string& /*saveFilePath*/, Target /*type*/) {}
     virtual void _OnLoadDebugData(const DebugStageEditorData* debugStageData);
-    virtual RoutineOf<DebugStageEditorData> CreateDebugStageSaveData();
+    /// The twin that a save writes. What it was told to hold but can't, such as a table that can't
+    /// be read, it goes without, and `lacks` gets words for each, such as "its level table a.json:
+    /// …": the save writes the pair all the same, and then fails with them.
+    virtual RoutineOf<DebugStageEditorData> CreateDebugStageSaveData(Names* lacks);
 
     /// The typed name without the blanks around it, which no one means as part of a file name.
     std::string SaveFileName() const;
@@ -102,10 +105,14 @@ protected:
     }
     void Attempt(const std::function<void()>& work);
 
-    /// A request that the file server left unanswered. Its words don't say whose request it was:
-    /// the action that ends in it adds that, since it can end long after it began.
-    struct NoAnswer : Error {
-        NoAnswer() : Error("the file server didn't answer") {}
+    /// A failure whose words don't say whose it was: the action that ends in it adds that, since
+    /// it can end long after it began.
+    struct ActionFailure : Error {
+        using Error::Error;
+    };
+    /// A request that the file server left unanswered.
+    struct NoAnswer : ActionFailure {
+        NoAnswer() : ActionFailure("the file server didn't answer") {}
     };
 
     Routine _UpDateStageFileList();
@@ -149,8 +156,8 @@ private:
     void Try(const std::function<void()>& work);
     Routine Reporting(std::string action, Routine work);
     /// Logs a line and shows it on the screen, unless it is an info line and the screen tells of
-    /// a failure from the same frame: the steps of one action run in the frame in which it begins,
-    /// so that an action's failure outlasts its own later words.
+    /// a failure, which only the start of an action takes down: the later words of the failure's
+    /// own action, and those of one that ends late, go to the log alone.
     void Report(Log::Level level, const std::string& line);
     /// Clears the message line if it tells of a failure from an earlier frame.
     void TakeDownFailure();
@@ -184,7 +191,8 @@ private:
     int _answeredCount = 0;
     bool _isClosing = false;
     std::optional<ServerFileInfo> _currentSelectStageInfo;
-    std::vector<ServerFileInfo> _stageFileInfo;
+    /// The files behind the file list's options, one for each; none behind a heading.
+    std::vector<std::optional<ServerFileInfo>> _stageFileInfo;
     /// Where `_save` puts the local files of the save under way; none outside a save.
     std::vector<Files::Content>* _localSave = nullptr;
     /// Whether a finger is down that didn't land on a control, or on an open list.

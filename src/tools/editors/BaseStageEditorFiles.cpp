@@ -190,9 +190,10 @@ Routine BaseStageEditor::_UpDateStageFileList() {
     _stageFileInfo.clear();
     const auto addSection = [&](const char* heading, const std::vector<ServerFileInfo>& files) {
         options.emplace_back(heading);
+        _stageFileInfo.emplace_back();
         for (const ServerFileInfo& file : files) {
             options.push_back(file.filename);
-            _stageFileInfo.push_back(file);
+            _stageFileInfo.emplace_back(file);
         }
     };
     addSection("--- server data", serverFiles);
@@ -202,13 +203,13 @@ Routine BaseStageEditor::_UpDateStageFileList() {
 }
 
 Routine BaseStageEditor::_OnLoad() {
-    const auto selected = std::ranges::find(_stageFileInfo, StageFileDropdwonList().Caption(),
-                                            &ServerFileInfo::filename);
+    // By its place in the list, not its words: a server's file and a local one may share a name.
+    const int chosen = StageFileDropdwonList().Value();
     // Such as a heading, or the hint that the list shows before it is first filled.
-    if (selected == _stageFileInfo.end()) {
+    if (chosen < 0 || chosen >= std::ssize(_stageFileInfo) || !_stageFileInfo[chosen]) {
         throw Error("Can't load: no file is chosen. Press LIST and choose one");
     }
-    const ServerFileInfo file = *selected;
+    const ServerFileInfo file = *_stageFileInfo[chosen];
     const std::string name = fs::path(file.filename).stem();
 
     const std::string stageText = co_await _LoadSync(file);
@@ -275,7 +276,8 @@ Routine BaseStageEditor::_saveStageData(std::string saveFilePath, Target type) {
             name, Files::LongestName);
     }
     // The twin is built first, so that a faulty input of either stops the save before any write.
-    const DebugStageEditorData twin = co_await CreateDebugStageSaveData();
+    Names lacks;
+    const DebugStageEditorData twin = co_await CreateDebugStageSaveData(&lacks);
     // Locally both are written at once, so that a failure of either leaves both as they were.
     std::vector<Files::Content> localFiles;
     {
@@ -284,8 +286,11 @@ Routine BaseStageEditor::_saveStageData(std::string saveFilePath, Target type) {
         _save(twinPath.string(), twin, type);
     }
     const std::vector<std::string> leftovers = Files::WriteTogether(localFiles);
-    Report(Log::Level::Info, "Saved " + saveFilePath);
+    if (lacks.empty()) Report(Log::Level::Info, "Saved " + saveFilePath);
     for (const std::string& leftover : leftovers) Report(Log::Level::Error, leftover);
+    if (!lacks.empty()) {
+        throw ActionFailure("saved {} without {}", saveFilePath, fmt::join(lacks, "; without "));
+    }
 }
 
 Names BaseStageEditor::GetEnginePathFiles(const std::string& path) {

@@ -84,26 +84,32 @@ void EndlessPlayStageEditor::_OnLoadDebugData(const DebugStageEditorData* debugS
 
 template <class Table>
 Routine EndlessPlayStageEditor::ReadChosenTable(const Dropdown* dropDown, const FileList* files,
-                                                std::string* name, Table* table) {
+                                                std::string kind, std::string* name, Table* table,
+                                                Names* lacks) {
     *name = GetDropDownSelectText(*dropDown);
     if (NamesNothing(*name)) co_return;
 
     try {
-        *table = FromJson<Table>(co_await _LoadSync(files->at(dropDown->Value() - 1)));
+        if (!IsTcpConnect()) throw Error("the file server is not connected");
+        const std::string text = co_await _LoadSync(files->at(dropDown->Value() - 1));
+        if (text.empty()) throw Error("nothing could be read");
+        *table = FromJson<Table>(text);
     } catch (const Error& error) {
-        Log::Warning("The twin gets no table from {}: {}", *name, error.what());
+        // Such as `NoAnswer`. The save goes on, and tells of it when it is done.
+        lacks->push_back(fmt::format("its {} {}: {}", kind, *name, error.what()));
     }
 }
 
-RoutineOf<DebugStageEditorData> EndlessPlayStageEditor::CreateDebugStageSaveData() {
-    DebugStageEditorData twin = co_await BaseStageEditor::CreateDebugStageSaveData();
-    co_await ReadChosenTable(&LevelFileDropdwonList(), &_levelFileInfoList,
-                             &twin.EndlessPlayLevelDataFileName, &twin.EndlessPlayLevelData);
+RoutineOf<DebugStageEditorData> EndlessPlayStageEditor::CreateDebugStageSaveData(Names* lacks) {
+    DebugStageEditorData twin = co_await BaseStageEditor::CreateDebugStageSaveData(lacks);
+    co_await ReadChosenTable(&LevelFileDropdwonList(), &_levelFileInfoList, "level table",
+                             &twin.EndlessPlayLevelDataFileName, &twin.EndlessPlayLevelData, lacks);
     for (int layer = 0; layer < GimmickLayerCount; ++layer) {
         const Dropdown* dropDown = LayerDropDowns()[layer];
         co_await ReadChosenTable(dropDown, &_layerFileInfoLists[layer],
+                                 fmt::format("gimmick layer {} table", layer),
                                  &twin.EndlessGimmickTimeDataFileNameArray[layer],
-                                 &twin.EndlessGimmickTimeDataArray[layer]);
+                                 &twin.EndlessGimmickTimeDataArray[layer], lacks);
     }
     co_return twin;
 }

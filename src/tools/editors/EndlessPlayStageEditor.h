@@ -28,7 +28,7 @@ protected:
     void _OnCreateTile(EndlessPlayStageData stage) override;
     void ShowStage(EndlessPlayStageData stage) override;
     void _OnLoadDebugData(const DebugStageEditorData* debugStageData) override;
-    RoutineOf<DebugStageEditorData> CreateDebugStageSaveData() override;
+    RoutineOf<DebugStageEditorData> CreateDebugStageSaveData(Names* lacks) override;
 
 private:
     using FileList = std::vector<ServerFileInfo>;
@@ -46,10 +46,11 @@ private:
 
     Routine _UpdateLevelAndLayerFileList();
     Routine UpdateTableList(Dropdown* dropDown, FileList* files, std::string folder);
-    /// Notes the chosen file's name and reads its table, which stays empty when it can't be read.
+    /// Notes the chosen file's name and reads its table. A table that can't be read stays empty,
+    /// and `lacks` gets words that call it by its `kind`, such as "level table", and say why.
     template <class Table>
-    Routine ReadChosenTable(const Dropdown* dropDown, const FileList* files, std::string* name,
-                            Table* table);
+    Routine ReadChosenTable(const Dropdown* dropDown, const FileList* files, std::string kind,
+                            std::string* name, Table* table, Names* lacks);
 
     static std::string GetDropDownSelectText(const Dropdown& dropdown);
     /// The last option with that text, or -1.

@@ -96,8 +96,8 @@ void MultiPlayStageEditor::_OnLoadDebugData(const DebugStageEditorData* debugSta
     if (debugStageData) ShowNumbers(AINumbers, debugStageData->AIParam);
 }
 
-RoutineOf<DebugStageEditorData> MultiPlayStageEditor::CreateDebugStageSaveData() {
-    DebugStageEditorData twin = co_await BaseStageEditor::CreateDebugStageSaveData();
+RoutineOf<DebugStageEditorData> MultiPlayStageEditor::CreateDebugStageSaveData(Names* lacks) {
+    DebugStageEditorData twin = co_await BaseStageEditor::CreateDebugStageSaveData(lacks);
     ReadNumbers(AINumbers, twin.AIParam);
     co_return twin;
 }

@@ -406,8 +406,8 @@ void SinglePlayStageEditor::ShowStage(SinglePlayStageData stage) {
     }
 }
 
-RoutineOf<DebugStageEditorData> SinglePlayStageEditor::CreateDebugStageSaveData() {
-    DebugStageEditorData twin = co_await BaseStageEditor::CreateDebugStageSaveData();
+RoutineOf<DebugStageEditorData> SinglePlayStageEditor::CreateDebugStageSaveData(Names* lacks) {
+    DebugStageEditorData twin = co_await BaseStageEditor::CreateDebugStageSaveData(lacks);
 
     // Read again, so that a number which was refused when it was typed stops the save too.
     if (const int layer = CurrentGimmickLayer(); layer >= 0)
