@@ -11,7 +11,9 @@ namespace Kovra {
 namespace {
 
 std::filesystem::path UserDataFolder() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) {
+    // A relative path is to be ignored, or the folder would move with the current one.
+    if (const char* data = std::getenv("XDG_DATA_HOME");
+        data && std::filesystem::path(data).is_absolute()) {
         return std::filesystem::path(data) / "kovra";
     }
     const char* home = std::getenv("HOME");

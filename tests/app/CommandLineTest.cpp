@@ -54,6 +54,24 @@ TEST_F(CommandLineTest, WhatCannotOpenSaysWhyInOneLineAndFails) {
     }
 }
 
+TEST_F(CommandLineTest, WhatIsGivenIsTakenAsItIsMeantOrRefusedByName) {
+    const struct {
+        const char* Command;
+        int Status;
+        const char* Line;
+    } cases[] = {
+        {"mkdir away && cd away && HOME=\"$PWD/..\" XDG_DATA_HOME=here SDL_VIDEODRIVER=offscreen "
+         "SDL_AUDIODRIVER=dummy kovra --scene Nowhere 2>/dev/null; ls ../.local/share",
+         0, "kovra"},
+    };
+    for (const auto& [command, status, line] : cases) {
+        const Outcome outcome =
+            Run(fmt::format("exec </dev/null; export SPDLOG_LEVEL=warn; {}", command));
+        EXPECT_EQ(outcome.Status, status) << command;
+        EXPECT_THAT(outcome.Lines, ElementsAre(HasSubstr(line))) << command;
+    }
+}
+
 TEST_F(CommandLineTest, TheDriverAnswersEveryLineUntilItQuits) {
     const Outcome outcome = Run(
         "printf 'step 2\\ntap 5\\npress Nothing\\nshot a.png\\njump\\nstate\\nquit\\nstate\\n' | "
