@@ -55,6 +55,7 @@ TEST_F(CommandLineTest, WhatCannotOpenSaysWhyInOneLineAndFails) {
 }
 
 TEST_F(CommandLineTest, WhatIsGivenIsTakenAsItIsMeantOrRefusedByName) {
+    Files::Write(_folder.Path() / "typo.json", R"({"RandomSed":1,"RandomSeed":2})");
     const struct {
         const char* Command;
         int Status;
@@ -63,6 +64,8 @@ TEST_F(CommandLineTest, WhatIsGivenIsTakenAsItIsMeantOrRefusedByName) {
         {"mkdir away && cd away && HOME=\"$PWD/..\" XDG_DATA_HOME=here SDL_VIDEODRIVER=offscreen "
          "SDL_AUDIODRIVER=dummy kovra --scene Nowhere 2>/dev/null; ls ../.local/share",
          0, "kovra"},
+        {"kovra-drive --settings typo.json", 0,
+         R"(typo.json: "RandomSed" names no setting, and is ignored)"},
     };
     for (const auto& [command, status, line] : cases) {
         const Outcome outcome =
