@@ -54,6 +54,7 @@ void LaunchOptions::AddTo(CLI::App& commandLine) {
         ->option_text("PORT");
     commandLine
         .add_option("--add-content", ExtraContent, "More packed content, such as test scenes")
+        ->check(CLI::ExistingDirectory)
         ->option_text("DIR");
 }
 

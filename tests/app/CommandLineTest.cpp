@@ -66,6 +66,8 @@ TEST_F(CommandLineTest, WhatIsGivenIsTakenAsItIsMeantOrRefusedByName) {
          0, "kovra"},
         {"kovra-drive --settings typo.json", 0,
          R"(typo.json: "RandomSed" names no setting, and is ignored)"},
+        {"kovra-drive --add-content nowhere", 2,
+         "--add-content: Directory does not exist: nowhere"},
     };
     for (const auto& [command, status, line] : cases) {
         const Outcome outcome =
