@@ -56,6 +56,7 @@ TEST_F(CommandLineTest, WhatCannotOpenSaysWhyInOneLineAndFails) {
 
 TEST_F(CommandLineTest, WhatIsGivenIsTakenAsItIsMeantOrRefusedByName) {
     Files::Write(_folder.Path() / "typo.json", R"({"RandomSed":1,"RandomSeed":2})");
+    Files::Write(_folder.Path() / "codes.json", R"({"KeyCode":"another phrase"})");
     const struct {
         const char* Command;
         int Status;
@@ -68,6 +69,7 @@ TEST_F(CommandLineTest, WhatIsGivenIsTakenAsItIsMeantOrRefusedByName) {
          R"(typo.json: "RandomSed" names no setting, and is ignored)"},
         {"kovra-drive --add-content nowhere", 2,
          "--add-content: Directory does not exist: nowhere"},
+        {"kovra-drive --settings codes.json", 1, "the settings KeyCode and SaltCode"},
     };
     for (const auto& [command, status, line] : cases) {
         const Outcome outcome =
