@@ -57,6 +57,7 @@ TEST_F(CommandLineTest, WhatCannotOpenSaysWhyInOneLineAndFails) {
 TEST_F(CommandLineTest, WhatIsGivenIsTakenAsItIsMeantOrRefusedByName) {
     Files::Write(_folder.Path() / "typo.json", R"({"RandomSed":1,"RandomSeed":2})");
     Files::Write(_folder.Path() / "codes.json", R"({"KeyCode":"another phrase"})");
+    Files::Write(_folder.Path() / "stage.json", R"({"Width":2,"Height":1,"HoleTypes":[0]})");
     const struct {
         const char* Command;
         int Status;
@@ -70,6 +71,8 @@ TEST_F(CommandLineTest, WhatIsGivenIsTakenAsItIsMeantOrRefusedByName) {
         {"kovra-drive --add-content nowhere", 2,
          "--add-content: Directory does not exist: nowhere"},
         {"kovra-drive --settings codes.json", 1, "the settings KeyCode and SaltCode"},
+        {"kovra-drive --scene SinglePlay --stage stage.json", 1,
+         "Stage: HoleTypes has 1 entry, but a 2 x 1 board needs 2"},
     };
     for (const auto& [command, status, line] : cases) {
         const Outcome outcome =
