@@ -29,7 +29,8 @@ struct LaunchOptions {
 
     /// Adds the options that every program of the game understands to a command line.
     void AddTo(CLI::App& commandLine);
-    /// Reads the settings file; throws when it is faulty.
+    /// Reads the settings file; throws when it is faulty, and warns of a key that names no
+    /// setting.
     HostOptions ForHost() const;
 };
 

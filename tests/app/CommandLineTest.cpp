@@ -54,6 +54,34 @@ TEST_F(CommandLineTest, WhatCannotOpenSaysWhyInOneLineAndFails) {
     }
 }
 
+TEST_F(CommandLineTest, WhatIsGivenIsTakenAsItIsMeantOrRefusedByName) {
+    Files::Write(_folder.Path() / "typo.json", R"({"RandomSed":1,"RandomSeed":2})");
+    Files::Write(_folder.Path() / "codes.json", R"({"KeyCode":"another phrase"})");
+    Files::Write(_folder.Path() / "stage.json", R"({"Width":2,"Height":1,"HoleTypes":[0]})");
+    const struct {
+        const char* Command;
+        int Status;
+        const char* Line;
+    } cases[] = {
+        {"mkdir away && cd away && HOME=\"$PWD/..\" XDG_DATA_HOME=here SDL_VIDEODRIVER=offscreen "
+         "SDL_AUDIODRIVER=dummy kovra --scene Nowhere 2>/dev/null; ls ../.local/share",
+         0, "kovra"},
+        {"kovra-drive --settings typo.json", 0,
+         R"(typo.json: "RandomSed" names no setting, and is ignored)"},
+        {"kovra-drive --add-content nowhere", 2,
+         "--add-content: Directory does not exist: nowhere"},
+        {"kovra-drive --settings codes.json", 1, "the settings KeyCode and SaltCode"},
+        {"kovra-drive --scene SinglePlay --stage stage.json", 1,
+         "Stage: HoleTypes has 1 entry, but a 2 x 1 board needs 2"},
+    };
+    for (const auto& [command, status, line] : cases) {
+        const Outcome outcome =
+            Run(fmt::format("exec </dev/null; export SPDLOG_LEVEL=warn; {}", command));
+        EXPECT_EQ(outcome.Status, status) << command;
+        EXPECT_THAT(outcome.Lines, ElementsAre(HasSubstr(line))) << command;
+    }
+}
+
 TEST_F(CommandLineTest, TheDriverAnswersEveryLineUntilItQuits) {
     const Outcome outcome = Run(
         "printf 'step 2\\ntap 5\\npress Nothing\\nshot a.png\\njump\\nstate\\nquit\\nstate\\n' | "

@@ -1,4 +1,5 @@
 #include "engine/core/Fields.h"
+#include "engine/services/Files.h"
 #include "engine/services/audio/AudioClip.h"
 #include "engine/ui/events/EventSystem.h"
 #include "foundation/ApplicationTest.h"
@@ -89,6 +90,20 @@ TEST_F(SoundTest, TheMusicReturnsToTheOptionVolumeAfterADuck) {
     ASSERT_TRUE(Game->StepUntil([] { return Heard::Volume("Clear") < 0; }));
     Game->Step(3);
     EXPECT_EQ(Heard::Volume("Title"), 0.8f);
+}
+
+TEST_F(SoundTest, AnEffectThatCantBeReadHoldsNeitherTheMusicNorTheEffectsAfterIt) {
+    const std::filesystem::path file = Files::DataFolder() / "noise.ogg";
+    Files::Write(file, "not Ogg at all");
+    Sound().PlayBGM(Tune("Title"));
+    for (int i = 0; i < 2; ++i) {
+        Sound().PlaySE({std::make_shared<AudioClip>("Sound/Noise", file), -1, true, 0.25f});
+        Sound().PlaySE(Effect("Clear"));
+        Game->Step();
+    }
+    EXPECT_EQ(Heard::Volume("Title"), 1);
+    EXPECT_THAT(Heard::Take(), ElementsAre("Title", "Clear", "Clear"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Sound/Noise")));
 }
 
 TEST_F(SoundTest, ADraggedVolumeEndsOnItsLastValueAndMuteOnlySilences) {

@@ -136,6 +136,37 @@ TEST_F(SpoiledInputTest, OptionFile) {
     });
 }
 
+TEST_F(SpoiledInputTest, SoundFile) {
+    // Each is played more than once in its round.
+    const std::pair<const char*, const char*> sounds[] = {{"BGM/Endless", "EndlessPlay"},
+                                                          {"SE/Put", "EndlessPlay"},
+                                                          {"SE/Button", "StandAloneTitle"}};
+    ForEachSeed(std::size(sounds), [&](std::uint32_t seed) {
+        const auto& [sound, scene] = sounds[seed % std::size(sounds)];
+        const TemporaryFolder content;
+        const std::filesystem::path file = content.Path() / "Sound/trial" / sound;
+        std::filesystem::create_directories(file.parent_path());
+        Files::Write(file.string() + ".ogg", "no Ogg Vorbis in here");
+        DriverOptions options{.Scene = scene, .Seed = seed};
+        options.Launch.ExtraContent.push_back(content.Path());
+
+        Driver& game = Open(options);
+        if (game.Scene() == "EndlessPlay") {
+            Hand(game).WaitForStart();
+            Bot bot(game);
+            bot.Play(600);
+            EXPECT_GE(bot.MoveCount(), 2);
+        } else {
+            for (int round = 0; round < 2; ++round) {
+                game.PressWhenReady("OptionsButton");
+                game.PressWhenReady("CloseButton");
+            }
+        }
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(
+                                      fmt::format("Sound/trial/{} as Ogg Vorbis", sound))));
+    });
+}
+
 TEST_F(SpoiledInputTest, StageInPlay) {
     ExpectedErrors = {"The game can't be played"};
     ForEachSeed(9, [&](std::uint32_t seed) {

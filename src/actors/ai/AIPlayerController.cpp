@@ -8,6 +8,7 @@
 #include "board/holders/ItemTetriminoHolderController.h"
 #include "board/holders/SpecialTetriminoHolderController.h"
 #include "board/pieces/TetriminoBase.h"
+#include "engine/core/Counted.h"
 #include "engine/render/Camera.h"
 #include "foundation/cameras/MainCamera.h"
 #include "foundation/random/RandomProvider.h"
@@ -110,7 +111,8 @@ void AIPlayerController::CalculationEvaluteTask() {
 
     const int index = SeededRandom().Range(0, NormalSlotCount);
     const SlotList& slots = SelectableTetriminoHolderControllerList();
-    if (index >= std::ssize(slots)) throw Error("it has only {} slots", slots.size());
+    if (index >= std::ssize(slots))
+        throw Error("it has only {}", Counted(slots.size(), "slot", "slots"));
     _CalculationEvaluteTask(index, *slots[index]->RestingTetrimino());
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Counted.h"
 #include "engine/core/Error.h"
 
 namespace Kovra {
@@ -43,7 +44,8 @@ std::string BaseGameFieldData::FormatOwners() const {
 
 void BaseGameFieldData::Assign(int width, int height, CellList tiles) {
     if (width < 0 || height < 0 || std::ssize(tiles) != std::ptrdiff_t{width} * height) {
-        throw Error("A {} x {} board cannot hold {} cells", width, height, tiles.size());
+        throw Error("A {} x {} board cannot hold {}", width, height,
+                    Counted(tiles.size(), "cell", "cells"));
     }
     _tiles = std::move(tiles);
     _width = width;

@@ -10,6 +10,7 @@
 #include "board/cells/TileStateConverter.h"
 #include "board/field/SinglePlayGameFieldData.h"
 #include "board/pieces/TetriminoBase.h"
+#include "engine/core/Counted.h"
 #include "engine/physics/Collider2D.h"
 #include "foundation/cameras/MainCamera.h"
 
@@ -130,7 +131,8 @@ void GameFieldDataController::PintHasStateTile(TileStateFlag flag) const {
 
 void GameFieldDataController::RequireWorkBuffer(const WorkBuffer& buffer) const {
     if (buffer.size() < Tiles().size()) {
-        throw Error("A work buffer of {} is too short for {} cells", buffer.size(), TileCount());
+        throw Error("A work buffer of {} is too short for {}", buffer.size(),
+                    Counted(TileCount(), "cell", "cells"));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Counted.h"
 #include "engine/core/Error.h"
 #include "foundation/stages/EndlessPlayStageData.h"
 #include "foundation/stages/MultiPlayStageData.h"
@@ -20,7 +21,8 @@ void CheckSide(std::string_view field, int side) {
 
 void CheckIndex(std::string_view field, int index, int cellCount) {
     if (index < 0 || index >= cellCount) {
-        throw Error("Stage: {}.Index {} is off the board of {} cells", field, index, cellCount);
+        throw Error("Stage: {}.Index {} is off the board of {}", field, index,
+                    Counted(cellCount, "cell", "cells"));
     }
 }
 
@@ -44,8 +46,8 @@ void CheckSize(int width, int height) {
 void CheckCells(std::string_view field, std::span<const int> cells, int width, int height) {
     CheckSize(width, height);
     if (std::ssize(cells) != width * height) {
-        throw Error("Stage: {} has {} entries, but a {} x {} board needs {}", field, cells.size(),
-                    width, height, width * height);
+        throw Error("Stage: {} has {}, but a {} x {} board needs {}", field,
+                    Counted(cells.size(), "entry", "entries"), width, height, width * height);
     }
 }
 
@@ -70,8 +72,8 @@ void Check(const EndlessPlayStageData& stage) {
     const auto candidates = std::span(stage.HoleTypes).first(std::min(cellCount, InitialHoleRange));
     const auto plainCount = std::ranges::count(candidates, 0);
     if (stage.InitHoleCount > plainCount) {
-        throw Error("Stage: InitHoleCount is {}, but only {} cells can take an initial hole",
-                    stage.InitHoleCount, plainCount);
+        throw Error("Stage: InitHoleCount is {}, but only {} can take an initial hole",
+                    stage.InitHoleCount, Counted(plainCount, "cell", "cells"));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Counted.h"
 #include "engine/core/Fields.h"
 
 namespace Kovra::Engine {
@@ -265,7 +266,8 @@ private:
         Expect(json.is_array(), "a list", json);
         if (list.Type->Reset) list.Type->Reset(list.Address, json.size());
         const std::size_t count = list.Type->Count(list.Address);
-        if (_isStrict && json.size() > count) throw Error("expected at most {} entries", count);
+        if (_isStrict && json.size() > count)
+            throw Error("expected at most {}", Counted(count, "entry", "entries"));
         for (std::size_t i = 0; i < std::min(count, json.size()); ++i) {
             ReadAt(i, json[i], list.Type->Element(list.Address, i));
         }

@@ -1,5 +1,6 @@
 #include "engine/render/DrawList.h"
 
+#include "engine/core/Counted.h"
 #include "engine/core/Error.h"
 #include "engine/render/assets/Material.h"
 #include "engine/render/assets/Shader.h"
@@ -200,7 +201,8 @@ void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const in
                             const Paint& paint) {
     const Ink ink(paint, _clips.back());
     if (!ink.IsVisible()) return;
-    if (indices.size() % 3 != 0) throw Error("{} indices don't make triangles", indices.size());
+    if (indices.size() % 3 != 0)
+        throw Error("Triangles can't be made of {}", Counted(indices.size(), "index", "indices"));
     for (const int index : indices) {
         if (index < 0 || index >= std::ssize(vertices)) {
             throw Error("A triangle names vertex {} of {}", index, vertices.size());

@@ -4,6 +4,7 @@
 
 #include <openssl/evp.h>
 
+#include "engine/core/Counted.h"
 #include "engine/core/Error.h"
 
 namespace Kovra::Engine {
@@ -43,7 +44,8 @@ std::string Transform(const AesCipher& cipher, std::string_view input, bool encr
         EVP_CipherUpdate(context.get(), AsWritableBytes(output), &bodySize, AsBytes(input),
                          static_cast<int>(input.size())) &&
         EVP_CipherFinal_ex(context.get(), AsWritableBytes(output) + bodySize, &tailSize);
-    if (!succeeded && encrypts) throw Error("cannot encrypt {} bytes", input.size());
+    if (!succeeded && encrypts)
+        throw Error("cannot encrypt {}", Counted(input.size(), "byte", "bytes"));
     if (!succeeded) throw Error("the data is damaged or was encrypted with another key");
     output.resize(bodySize + tailSize);
     return output;

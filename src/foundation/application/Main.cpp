@@ -5,6 +5,7 @@
 #include "actors/scripting/Lua.h"
 #include "engine/core/Log.h"
 #include "engine/services/Files.h"
+#include "engine/services/Resources.h"
 #include "engine/services/Settings.h"
 #include "foundation/application/AppDefine.h"
 #include "foundation/application/FixFrameChecker.h"
@@ -21,6 +22,7 @@
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/storage/AesCrypter.h"
 #include "foundation/storage/LocalStorage.h"
+#include "foundation/tables/LoadSceneDataManager.h"
 #include "foundation/tables/MissionTables.h"
 #include "foundation/time/WallClock.h"
 #include "menus/adverts/ADSManager.h"
@@ -52,6 +54,21 @@ std::uint64_t ChooseSeed() {
         throw Error("The setting RandomSeed must be a whole number, not \"{}\"", *setting);
     }
     return seed;
+}
+
+/// Before any record is read, so that codes which don't fit the content don't have the saves set
+/// aside as damaged.
+void CheckCodes(const AesCrypter& crypter) {
+    const char* path = LoadSceneDataManager::SettingFilePath;
+    const std::string encrypted = Resources::ReadBytes(path);
+    try {
+        crypter.CryptProcess(encrypted, true);
+    } catch (const Error&) {
+        throw Error(
+            "{} can't be decrypted with the settings KeyCode and SaltCode: they must be those "
+            "that the content was packed with",
+            path);
+    }
 }
 
 /// Reads the record, or writes its defaults on a first run. A damaged file is moved out of the way
@@ -112,6 +129,7 @@ void Main::Launch(bool runtimeInialize) {
 void Main::InitStorage() {
     AesCrypter::SetInstance(
         std::make_unique<AesCrypter>(Settings::Text("KeyCode"), Settings::Text("SaltCode")));
+    CheckCodes(*AesCrypter::Instance());
     LocalStorage::SetInstance(std::make_unique<LocalStorage>());
 }
 

@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/Counted.h"
 #include "tools/files/ParseNumber.h"
 
 namespace Kovra {
@@ -65,8 +66,8 @@ std::optional<DebugTcpFrame> DebugTcpFrame::Reader::Finish() {
     const std::optional<std::size_t> expected = std::exchange(_payloadSize, std::nullopt);
     if (!expected) return count > 0 ? std::optional(Dropped(MalformedHeader)) : std::nullopt;
     if (count == 0) return Dropped(NoContent);
-    return Dropped(
-        fmt::format("content length {} bytes does not match header value of {}", count, *expected));
+    return Dropped(fmt::format("content length {} does not match header value of {}",
+                               Counted(count, "byte", "bytes"), *expected));
 }
 
 }  // namespace Kovra

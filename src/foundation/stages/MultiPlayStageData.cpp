@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Counted.h"
 #include "engine/core/Fields.h"
 
 namespace Kovra {
@@ -47,8 +48,8 @@ void MultiPlayStageData::InversePlayerTile(MultiPlayStageData& target) {
     std::vector<int>& owners = target.TilePlayerTypes;
     const std::int64_t cellCount = std::int64_t{target.Width} * target.Height;
     if (cellCount < 0 || cellCount > std::ssize(owners)) {
-        throw Error("TilePlayerTypes has {} entries for a board of {} x {}", owners.size(),
-                    target.Width, target.Height);
+        throw Error("TilePlayerTypes has {} for a board of {} x {}",
+                    Counted(owners.size(), "entry", "entries"), target.Width, target.Height);
     }
 
     // In row order, a half turn is the list read backwards.

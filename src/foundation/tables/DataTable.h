@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Counted.h"
 #include "engine/core/Error.h"
 #include "engine/core/Fields.h"
 
@@ -46,7 +47,8 @@ struct DataTable {
     /// For tables whose rows are levels: by position, not by ID.
     const Param& GetParamAt(int position) const {
         if (position < 0 || position >= std::ssize(Items)) {
-            throw Error("A table of {} rows has no row for level {}", Items.size(), position);
+            throw Error("A table of {} has no row for level {}",
+                        Counted(Items.size(), "row", "rows"), position);
         }
         return Items[position].Params;
     }

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Counted.h"
 #include "engine/core/Json.h"
 #include "modes/battle/Server.h"
 
@@ -78,7 +79,8 @@ void BattleLinkMessage::Deliver(std::string_view payload, Server& server) {
 
     const Json& args = message["Args"];  // null, and so empty, where it is left out
     if (!(args.is_array() || args.is_null()) || args.size() != operation->ArgumentCount) {
-        throw Error("{} takes {} arguments", name, operation->ArgumentCount);
+        throw Error("{} takes {}", name,
+                    Counted(operation->ArgumentCount, "argument", "arguments"));
     }
     try {
         operation->Call(server, args);

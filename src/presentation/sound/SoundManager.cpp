@@ -105,7 +105,7 @@ bool SoundManager::Sound(const SERequestItem& item) const {
         source->Clip = item.AudioClip;
         source->Play();
     }
-    return true;
+    return AudioDevice::Get().CanPlay(*item.AudioClip);
 }
 
 void SoundManager::PlayBGM(Clip bgmClip) {

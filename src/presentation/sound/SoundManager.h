@@ -91,6 +91,7 @@ protected:
 private:
     /// Null when the request is dropped.
     AudioSource* FindSource(int channel) const;
+    /// False when the request is dropped, or its clip can't be played.
     bool Sound(const SERequestItem& item) const;
     void StopEffectSources();
     void ApplyVolume(TargetType type, float coefficient);

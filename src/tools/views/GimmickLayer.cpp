@@ -1,5 +1,6 @@
 #include "tools/views/GimmickLayer.h"
 
+#include "engine/core/Counted.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Template.h"
 
@@ -13,8 +14,8 @@ void GimmickLayer::Describe(Fields& fields) {
 
 void GimmickLayer::CheckLayerCount(const std::vector<GimmickData>& gimmickData) {
     if (std::ssize(gimmickData) == GimmickLayerCount) return;
-    throw Error("Stage: GimmickData has {} entries, but needs {}", gimmickData.size(),
-                GimmickLayerCount);
+    throw Error("Stage: GimmickData has {}, but needs {}",
+                Counted(gimmickData.size(), "entry", "entries"), GimmickLayerCount);
 }
 
 void GimmickLayer::CreateLayer(int width, int height, const std::vector<GimmickData>& gimmickData,

@@ -12,7 +12,9 @@ namespace Kovra {
 namespace {
 
 using testing::Each;
+using testing::ElementsAre;
 using testing::Field;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 using Playback = NullAudioDevice::Playback;
@@ -70,6 +72,22 @@ TEST_F(AudioTest, WhatIsNoSoundIsRefusedByName) {
     EXPECT_THAT([&] { AudioClip("Sound/Noise", file).Length(); }, ThrowsWith("Sound/Noise"));
 }
 
+TEST_F(AudioTest, AClipThatCantBeReadIsLoggedOnceAndLeftOut) {
+    const std::filesystem::path file = Files::DataFolder() / "noise.ogg";
+    Files::Write(file, "not Ogg at all");
+    Source->Clip = std::make_shared<AudioClip>("Sound/Noise", file);
+    for (int i = 0; i < 2; ++i) {
+        Source->Play();
+        Source->PlayOneShot(Source->Clip);
+        Source->PlayOneShot(Clip);
+    }
+    // As when the clip has been let go of and is loaded again.
+    Source->PlayOneShot(std::make_shared<AudioClip>("sound/noise", file));
+    EXPECT_THAT(Device.Played(), Each(Field(&Playback::Clip, Tone)));
+    EXPECT_EQ(Device.PlayCount(Tone), 2);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Can't read Sound/Noise")));
+}
+
 class MixerTest : public LoggedTest {
 protected:
     ~MixerTest() override { SDL_ResetHint(SDL_HINT_AUDIODRIVER); }
@@ -84,6 +102,18 @@ protected:
 
 TEST_F(MixerTest, NoSoundDeviceIsNoError) {
     EXPECT_EQ(OpenOn("none-of-that-name"), nullptr);
+}
+
+TEST_F(MixerTest, AClipThatCantBeDecodedAheadIsLoggedOnceAndLeftOut) {
+    const auto device = OpenOn("dummy");
+    const TemporaryFolder folder;
+    const auto noise = std::make_shared<AudioClip>("Sound/Noise", folder.Path() / "noise.ogg");
+    Files::Write(noise->File(), "not Ogg at all");
+    device->Expect(noise);
+    device->Advance(0);
+    for (const bool loop : {false, true}) EXPECT_EQ(device->TryPlay(*noise, 1, loop), nullptr);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Sound/Noise")));
+    EXPECT_THAT(Logged.Lines(Log::Level::Warning), IsEmpty());
 }
 
 TEST_F(MixerTest, AnyNumberOfVoicesSoundAndStoppingOneLeavesTheOthers) {

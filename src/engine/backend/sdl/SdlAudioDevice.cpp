@@ -129,8 +129,8 @@ void SdlAudioDevice::Advance(float) {
     _expected.pop_front();
     try {
         if (clip && clip->Length() <= LongestDecodedSeconds) Decoded(*clip);
-    } catch (const Error& error) {
-        Log::Warning("{}", error.what());
+    } catch (const Error& failure) {
+        LeaveOut(*clip, failure);
     }
 }
 

@@ -27,12 +27,14 @@ void AudioSource::SetMute(bool isMute) {
 
 void AudioSource::Play() {
     _voice.reset();  // first, so that the new music gets the stream of the old
-    if (Clip) _voice = AudioDevice::Get().Play(*Clip, AudibleVolume(), Loop);
+    if (Clip) _voice = AudioDevice::Get().TryPlay(*Clip, AudibleVolume(), Loop);
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& clip) {
     std::erase_if(_oneShots, [](const auto& voice) { return !voice->IsPlaying(); });
-    if (clip) _oneShots.push_back(AudioDevice::Get().Play(*clip, AudibleVolume(), false));
+    if (!clip) return;
+    if (auto voice = AudioDevice::Get().TryPlay(*clip, AudibleVolume(), false))
+        _oneShots.push_back(std::move(voice));
 }
 
 void AudioSource::Stop() {

@@ -25,9 +25,10 @@ public:
     bool Mute() const { return _isMute; }
     void SetMute(bool isMute);
 
-    /// Starts `Clip` from its beginning, in place of the clip that played before.
+    /// Starts `Clip` from its beginning, in place of the clip that played before. A clip that
+    /// can't be decoded plays nothing, as the device's `TryPlay` says.
     void Play();
-    /// Plays a clip once, cutting nothing. Null plays nothing.
+    /// Plays a clip once, cutting nothing. Null, or a clip that can't be decoded, plays nothing.
     void PlayOneShot(const std::shared_ptr<AudioClip>& clip);
     /// Cuts the one-shots too.
     void Stop();
