@@ -469,7 +469,8 @@ TEST_F(StageEditorTest, ANameTooLongForAFileThatTheSaveWritesIsRefusedBeforeAnyW
                 EXPECT_TRUE(entry.is_directory()) << entry;
             }
         };
-        // The twin's draft, "<name>.debug.json.new", would have a name of over 255 bytes.
+        // The twin's working files, "<name>.debug.json~000" and on, would have names of over 255
+        // bytes.
         for (const std::string& name : {tooLong, std::string(244, 'n'), kana}) {
             Type("SaveFileNameInputField", name);
             Press("SaveButton");
