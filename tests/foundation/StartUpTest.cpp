@@ -172,6 +172,36 @@ TEST_F(StartUp, ARecordThatCantBeReadIsLeftWhereItIsAndNeverSavedOver) {
     }
 }
 
+TEST_F(StartUp, ASaveOfARecordChangesNoOtherFile) {
+    namespace fs = std::filesystem;
+    Main& main = Launch();
+    // A person's file at the name that a save once took for its draft, a link that leads out of
+    // the folder at the name that a save takes first now, and more leftovers of saves cut short
+    // than there are names of three digits.
+    const fs::path elsewhere = Data.Path() / "elsewhere";
+    Files::Write(elsewhere, "theirs");
+    Files::Write(SaveFile.string() + ".new", "theirs too");
+    fs::create_symlink(elsewhere, SaveFile.string() + "~000");
+    for (int number = 1; number <= 1000; ++number) {
+        Files::Write(fmt::format("{}~{:03}", SaveFile.string(), number), "left");
+    }
+    const auto others = [&] {
+        std::map<std::string, std::string> found;
+        for (const auto& entry : fs::directory_iterator(Data.Path())) {
+            if (entry.path() == SaveFile) continue;
+            found[entry.path().filename()] =
+                (entry.is_symlink() ? "-> " : "") + Files::Read(entry.path());
+        }
+        return found;
+    };
+    const auto before = others();
+    main.UserData->Life = 2;
+    main.SaveUserData();
+    EXPECT_EQ(others(), before);
+    EXPECT_EQ(Launch().UserData->Life, 2);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(StartUp, ASaveThatFailsHalfWayIsReportedAndLeavesTheOldRecordWhole) {
     Launch().UserData->Life = 2;
     const std::string before = Files::Read(SaveFile);

@@ -1036,5 +1036,18 @@ TEST_F(StageEditorTest, LoadAndOverwriteTakeTheChosenOfTwoFilesWithOneName) {
     }
 }
 
+TEST_F(StageEditorTest, ASoundIsTakenFromTheListInWhichItWasChosen) {
+    // A designer's effect that has the name of a piece of music.
+    const fs::path effect = DataFolder / "Local/Resources/Sound/trial/SE/Versus.ogg";
+    fs::create_directories(effect.parent_path());
+    Files::Write(effect, "");
+    OpenSingle();
+    MakeBoard(2, 2);
+    Press("SoundsTab");
+    Choose("BGMSoundDropDown", "Versus");
+    const auto twin = FromJson<DebugStageEditorData>(Save("tune").Twin);
+    EXPECT_EQ(twin.BGMSoundFilePath, "Sound/trial/BGM/Versus");
+}
+
 }  // namespace
 }  // namespace Kovra

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -41,13 +42,14 @@ private:
     int _descriptor;
 };
 
-/// The working names beside a file, in the order in which they are tried: each may be taken.
+/// The working names beside a file, in the order in which they are tried: each may be taken. Past
+/// 999 they grow by a digit, so that leftovers, however many, only cost a save the time to pass
+/// them.
 fs::path WorkingName(const fs::path& path, int number) {
     return fmt::format("{}{}{:03}", path.string(), Files::WorkingMark, number);
 }
 
-/// How many working names there are beside a file.
-constexpr int WorkingNameCount = 1000;
+constexpr int WorkingNameCount = std::numeric_limits<int>::max();
 
 /// Creates a new, empty working file beside the file. Never opens one that is there already, nor
 /// follows a link.
@@ -66,8 +68,12 @@ OpenFile CreateWorkingFile(const fs::path& path, fs::path& created) {
 bool WriteAll(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = write(descriptor, bytes.data(), bytes.size());
-        if (written < 0 && errno != EINTR) return false;
-        if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
+        if (written > 0) {
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        } else if (written == 0 || errno != EINTR) {
+            if (written == 0) errno = EIO;
+            return false;
+        }
     }
     return true;
 }

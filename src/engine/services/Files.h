@@ -56,10 +56,10 @@ public:
     static std::vector<std::string> WriteTogether(std::span<const Content> files);
 
     /// The writes' own working files (drafts, and old content kept until all files are in place)
-    /// lie beside the file, named after it with this mark and a number of three digits added,
-    /// the first that is free. Each is a new file that the write creates for itself: it never
-    /// opens or replaces a file that is there already, nor follows a link, so that one left by a
-    /// write that was cut short, or a person's, is never touched and never in the way.
+    /// lie beside the file, named after it with this mark and a number of three digits or more
+    /// added, the first that is free. Each is a new file that the write creates for itself: it
+    /// never opens or replaces a file that is there already, nor follows a link, so that one left
+    /// by a write that was cut short, or a person's, is never touched and never in the way.
     static constexpr std::string_view WorkingMark = "~";
     /// How many bytes a working file's name adds to the file's name.
     static constexpr std::size_t WorkingNameGrowth = WorkingMark.size() + 3;

@@ -287,7 +287,14 @@ Routine BaseStageEditor::_saveStageData(std::string saveFilePath, Target type) {
     }
     const std::vector<std::string> leftovers = Files::WriteTogether(localFiles);
     if (lacks.empty()) Report(Log::Level::Info, "Saved " + saveFilePath);
-    for (const std::string& leftover : leftovers) Report(Log::Level::Error, leftover);
+    // Shown too, unless a failure that came meanwhile fills the line.
+    for (const std::string& leftover : leftovers) {
+        if (_showsFailure) {
+            Log::Error("{}", leftover);
+        } else {
+            Report(Log::Level::Error, leftover);
+        }
+    }
     if (!lacks.empty()) {
         throw ActionFailure("saved {} without {}", saveFilePath, fmt::join(lacks, "; without "));
     }

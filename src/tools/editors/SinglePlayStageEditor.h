@@ -144,8 +144,9 @@ private:
     std::array<GimmickStatusParam, GimmickLayerCount> _gimmickStatusParams;
     std::array<EnemyDataParam, 3> _enemyStatusParams;
     FillType fillType_ = FillType::None;
-    /// The sound files by their bare names.
-    std::map<std::string, std::string> _soundDirectory;
+    /// The music's files and the effects' files, by their bare names.
+    std::map<std::string, std::string> _musicFiles;
+    std::map<std::string, std::string> _effectFiles;
 };
 
 }  // namespace Kovra::Debug::StageEditor

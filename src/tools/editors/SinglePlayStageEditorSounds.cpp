@@ -29,11 +29,12 @@ void SinglePlayStageEditor::UpdateSoundList() {
     const Names music = GetBGMSoundItemNames();
     const Names effects = GetSESoundItemNames();
 
-    _soundDirectory.clear();
-    for (const Names* files : {&music, &effects}) {
+    // Music and an effect may share a name, so each list finds its files among its own.
+    for (auto [files, byName] : {std::pair{&music, &_musicFiles}, {&effects, &_effectFiles}}) {
+        byName->clear();
         for (const std::string& file : *files) {
             if (file.find(".meta") == file.npos)
-                _soundDirectory[std::filesystem::path(file).stem()] = file;
+                (*byName)[std::filesystem::path(file).stem()] = file;
         }
     }
     for (const SoundChoice& choice : SoundChoices()) {
@@ -56,8 +57,9 @@ Names SinglePlayStageEditor::GetSoundItemNames(const std::string& folder) {
 }
 
 std::string SinglePlayStageEditor::ChosenSoundPath(const Dropdown& dropDown) const {
-    const auto file = _soundDirectory.find(dropDown.Caption());
-    if (file == _soundDirectory.end()) return "";
+    const auto& files = &dropDown == &BGMDropdwonList() ? _musicFiles : _effectFiles;
+    const auto file = files.find(dropDown.Caption());
+    if (file == files.end()) return "";
     // Without the data folder, whose own path may hold a "Resources/" too.
     return IO::File::ConvertAssetFullPathToResourcesPath(
         file->second.substr(Path::DataPath().string().size()));
