@@ -436,7 +436,7 @@ TEST_F(StageEditorTest, ARefusedSaveIsReportedAndWritesNothing) {
         Type("SaveFileNameInputField", name);
         expectRefused("Can't save without a name");
     }
-    for (const char* name : {"../up", "a/b", "a\\b", "..", " a.debug "}) {
+    for (const char* name : {"../up", "a/b", "a\\b", "..", " a.debug ", "a.DeBug"}) {
         Type("SaveFileNameInputField", name);
         expectRefused("Can't save as");
     }
