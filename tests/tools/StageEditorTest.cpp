@@ -1,6 +1,9 @@
+#include <thread>
+
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "board/cells/Tile.h"
@@ -433,7 +436,7 @@ TEST_F(StageEditorTest, ARefusedSaveIsReportedAndWritesNothing) {
         Type("SaveFileNameInputField", name);
         expectRefused("Can't save without a name");
     }
-    for (const char* name : {"../up", "a/b", "a\\b", "..", " a.debug "}) {
+    for (const char* name : {"../up", "a/b", "a\\b", "..", " a.debug ", "a.DeBug"}) {
         Type("SaveFileNameInputField", name);
         expectRefused("Can't save as");
     }
@@ -1047,6 +1050,39 @@ TEST_F(StageEditorTest, ASoundIsTakenFromTheListInWhichItWasChosen) {
     Choose("BGMSoundDropDown", "Versus");
     const auto twin = FromJson<DebugStageEditorData>(Save("tune").Twin);
     EXPECT_EQ(twin.BGMSoundFilePath, "Sound/trial/BGM/Versus");
+}
+
+TEST_F(StageEditorTest, ALoadRefusesATwinThatIsNoPlainFile) {
+    OpenSingle();
+    MakeBoard(2, 2);
+    const std::string text = Save("plain").Twin;
+    const fs::path twin = LocalFile("plain.debug.json");
+    const auto expectRefused = [&](const std::string& why) {
+        MakeBoard(3, 1);
+        List();
+        Choose("StageFileListDropDown", "plain.json");
+        PressFor("LoadButton", "plain");
+        EXPECT_THAT(TakeErrors(), ElementsAre("Can't read " + twin.string() + ": " + why));
+        EXPECT_THAT(Label("#Message"), testing::EndsWith("/plain.debug.json: " + why));
+        EXPECT_EQ(TextOf("WdithInputField"), "3");
+    };
+    fs::remove(twin);
+    ASSERT_EQ(mkfifo(twin.c_str(), 0666), 0);
+    // Were the pipe opened, this would feed it, and the load would seem to have worked.
+    std::thread writer([&] {
+        const int pipe = open(twin.c_str(), O_WRONLY);
+        EXPECT_EQ(write(pipe, text.data(), text.size()), std::ssize(text));
+        close(pipe);
+    });
+    expectRefused("it is a named pipe, not a plain file");
+    // Lets the writer go, if nothing has opened the pipe.
+    const int reader = open(twin.c_str(), O_RDONLY | O_NONBLOCK);
+    writer.join();
+    close(reader);
+
+    fs::remove(twin);
+    fs::create_directory(twin);
+    expectRefused("it is a folder, not a plain file");
 }
 
 }  // namespace

@@ -26,6 +26,13 @@ bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != text.npos;
 }
 
+/// Whether the text holds the part in capitals or not: some file systems, such as FAT, take
+/// "A.DEBUG.json" and "a.debug.json" for one name.
+bool ContainsInAnyCase(std::string_view text, std::string_view part) {
+    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
+    return !std::ranges::search(text, part, {}, lower, lower).empty();
+}
+
 /// Whether a listed name stays within the folder that it was listed for.
 bool StaysInFolder(const std::string& name) {
     const fs::path path = IO::File::ConvertOSPathToEnginePath(name);
@@ -252,7 +259,7 @@ Routine BaseStageEditor::SaveByName() {
     const std::string fileName = name + std::string(StageFile::Extension);
     // One like "a.debug" would replace the twin of "a".
     if (name.find_first_of("/\\") != name.npos || Contains(name, "..") ||
-        Contains(fileName, StageDebugFile::Extension)) {
+        ContainsInAnyCase(fileName, StageDebugFile::Extension)) {
         throw Error("Can't save as \"{}\": give a plain name, without / \\ .. or .debug", name);
     }
     const std::string folder =

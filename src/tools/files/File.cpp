@@ -13,6 +13,8 @@ namespace {
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 /// The server doesn't answer a save, so it is given this long to store the file.
 constexpr std::chrono::seconds UploadPause(1);
+/// Far more than any stage or twin holds, so that no such file is refused.
+constexpr std::size_t LongestText = 64 << 20;
 
 }  // namespace
 
@@ -32,7 +34,8 @@ std::string File::ConvertAssetFullPathToResourcesPath(std::string_view fullPath)
 }
 
 std::string File::ReadText(const std::filesystem::path& path) {
-    const std::string text = Files::Read(path);
+    // Only a plain file: a pipe would hold the game until something writes into it.
+    const std::string text = Files::ReadOwn(path, LongestText);
     return text.starts_with(ByteOrderMark) ? text.substr(ByteOrderMark.size()) : text;
 }
 

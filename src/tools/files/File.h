@@ -41,7 +41,8 @@ public:
     static std::string LocalText(const T& saveData) {
         return WithByteOrderMark(ToJson(saveData));
     }
-    /// A local file's text without its byte-order mark. Throws when it can't be read.
+    /// A local file's text without its byte-order mark. Throws when it can't be read, or when it is
+    /// no plain file, such as a folder, a pipe or a device.
     static std::string ReadText(const std::filesystem::path& path);
 
 private:
