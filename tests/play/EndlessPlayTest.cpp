@@ -312,6 +312,7 @@ TEST_F(LeftGameTest, IsCountedOnceWhenThePlayerComesBackAndDeclinesOrContinues) 
         if (isContinued) {
             Game->PressWhenReady("ContinueButton");
             ASSERT_TRUE(Game->StepUntil([] { return !View().IsFinished; }));
+            EXPECT_EQ(ToJson(OnDisk()), ToJson(Record())) << "the game is no longer lost on disk";
             SetLine(100);
         } else {
             Game->PressWhenReady("CloseButton");

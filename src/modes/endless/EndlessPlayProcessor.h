@@ -68,7 +68,7 @@ private:
     void RecordLostGame(UserData& record) const;
     void UpdateUserData(EndlessModePlayData& record) const;
     void JudgeMissions(UserData& record) const;
-    void SaveUnrecordedGame() const;
+    void SaveUnrecordedGame();
 
     Ref<ContinueUIController> _continuePopUpWindow;
     // A scene may lack either of these.
@@ -76,6 +76,8 @@ private:
     Ref<OzonRangeBlick> _ozonRangeBlick;
     /// From the game over until the record holds the game, or a continue takes it back.
     bool _isLostGameUnrecorded = false;
+    /// Whether the lost game was saved before its close, as it would stand if declined.
+    bool _isLostGameSaved = false;
 };
 
 }  // namespace Kovra

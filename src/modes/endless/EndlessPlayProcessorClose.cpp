@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "actors/status/ActorStatus.h"
 #include "board/game/EndlessPlayGameData.h"
@@ -41,6 +42,8 @@ Routine EndlessPlayProcessor::ProcessClose() {
     if (CanContinue()) co_await OfferContinue();
     if (IsContinue()) {
         _isLostGameUnrecorded = false;
+        // A save while the offer was open holds the game as lost, which it no longer is.
+        if (std::exchange(_isLostGameSaved, false)) Main::Instance()->SaveUserData();
         co_await ResumeGame();
     } else {
         co_await CloseLostGame();
@@ -135,11 +138,12 @@ void EndlessPlayProcessor::OnApplicationQuit() {
 /// and a phone may end a process in the background without a word. So a lost game that the record
 /// doesn't hold yet is saved as it would stand if the offer were declined now. The record in
 /// memory waits for the close, which counts the game once, declined or continued.
-void EndlessPlayProcessor::SaveUnrecordedGame() const {
+void EndlessPlayProcessor::SaveUnrecordedGame() {
     if (!_isLostGameUnrecorded || IsContinue()) return;
     UserData record = Game().PlayerData();
     RecordLostGame(record);
     Main::Instance()->SaveUserData(record);
+    _isLostGameSaved = true;
 }
 
 void EndlessPlayProcessor::RecordLostGame(UserData& record) const {
