@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include <csignal>
+
 #include <fmt/format.h>
 
 #include "app/Components.h"
@@ -46,6 +48,9 @@ void Close() {
 
 Game::Game(const LaunchOptions& options, Backend backend)
     : _host(options.ForHost(), std::move(backend)) {
+    // A save beyond a limit on the size of files then fails as on a full disk, and is reported,
+    // instead of ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     RegisterGameComponents(ComponentTypes::Get());
     try {
         OpenFirstScreen(options);

@@ -203,18 +203,18 @@ TEST_F(StartUp, ASaveOfARecordChangesNoOtherFile) {
 }
 
 TEST_F(StartUp, ASaveThatFailsHalfWayIsReportedAndLeavesTheOldRecordWhole) {
+    // A limit on the size of files stands in for a full disk, and the game, not the test, keeps
+    // its signal from ending the process.
+    std::signal(SIGXFSZ, SIG_DFL);
     Launch().UserData->Life = 2;
     const std::string before = Files::Read(SaveFile);
 
-    // A limit on the size of files stands in for a full disk.
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
     const rlimit tight{before.size() / 2, usual.rlim_max};
-    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &tight);
     Main::Instance()->SaveUserData();
     setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, usualHandler);
 
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("KovraTrialData was not saved")));
     EXPECT_EQ(Files::Read(SaveFile), before);
