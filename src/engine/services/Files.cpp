@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
-#include <memory>
 #include <utility>
 
 #include <fcntl.h>
@@ -63,6 +62,22 @@ OpenFile CreateWorkingFile(const fs::path& path, fs::path& created) {
     }
     created.clear();
     return OpenFile(-1);
+}
+
+/// Reads to the end, or until more than `longest` bytes are had. False, with `errno` set, when
+/// reading fails.
+bool ReadAll(int descriptor, std::size_t longest, std::string& bytes) {
+    char block[16384];
+    while (bytes.size() <= longest) {
+        const ssize_t count = read(descriptor, block, sizeof block);
+        if (count == 0) return true;
+        if (count > 0) {
+            bytes.append(block, static_cast<std::size_t>(count));
+        } else if (errno != EINTR) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool WriteAll(int descriptor, std::string_view bytes) {
@@ -185,15 +200,11 @@ bool Files::IsTaken(const std::filesystem::path& path) {
 }
 
 std::string Files::Read(const std::filesystem::path& path) {
-    using Closing = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
-    const Closing file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file) ThrowFailure("read", path, errno);
+    const OpenFile file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
     std::string bytes;
-    char block[16384];
-    while (const std::size_t count = std::fread(block, 1, sizeof block, file.get())) {
-        bytes.append(block, count);
+    if (!file.IsOpen() || !ReadAll(file.Get(), bytes.max_size(), bytes)) {
+        ThrowFailure("read", path, errno);
     }
-    if (std::ferror(file.get())) ThrowFailure("read", path, errno);
     return bytes;
 }
 
@@ -224,17 +235,11 @@ std::string Files::ReadOwn(const std::filesystem::path& path, std::size_t longes
     refuseKind(status.st_mode);
 
     std::string bytes;
-    char block[16384];
-    while (bytes.size() <= longest) {
-        const ssize_t count = read(file.Get(), block, sizeof block);
-        if (count == 0) return bytes;
-        if (count > 0) {
-            bytes.append(block, static_cast<std::size_t>(count));
-        } else if (errno != EINTR) {
-            refuse(std::strerror(errno));
-        }
+    if (!ReadAll(file.Get(), longest, bytes)) refuse(std::strerror(errno));
+    if (bytes.size() > longest) {
+        throw Error("{}: it is longer than the {} bytes that it can be", path.string(), longest);
     }
-    throw Error("{}: it is longer than the {} bytes that it can be", path.string(), longest);
+    return bytes;
 }
 
 void Files::Write(const std::filesystem::path& path, std::string_view bytes) {
