@@ -30,15 +30,6 @@ std::string Read(std::string_view resourcePath) {
 
 }  // namespace EncryptedTextResource
 
-/// Reads the record, and gives how many of its fields the text names.
-std::size_t ParseAndCount(Value record, std::string_view json, std::string_view source) {
-    try {
-        return ReadRecordText(json, record);
-    } catch (const std::exception& failure) {
-        throw Error("{}: {}", source, failure.what());
-    }
-}
-
 /// A file of the player's: the payload's length as 32 bits, little-endian, then the payload.
 namespace LocalSaveFile {
 
@@ -92,14 +83,18 @@ std::string LocalStorage::LoadLocalTextAsset(std::string_view resourcePath) {
     return EncryptedTextResource::Read(resourcePath);
 }
 
-void LocalStorage::ParseInto(Value record, std::string_view json, std::string_view source) {
-    ParseAndCount(record, json, source);
+std::size_t LocalStorage::ParseInto(Value record, std::string_view json, std::string_view source) {
+    try {
+        return ReadRecordText(json, record);
+    } catch (const std::exception& failure) {
+        throw Error("{}: {}", source, failure.what());
+    }
 }
 
 void LocalStorage::ParseSaved(Value record, std::string_view json, std::string_view source) {
     // Any text that decrypts and parses would otherwise pass for a record of defaults, and be
     // saved over.
-    if (ParseAndCount(record, json, source) == 0) {
+    if (ParseInto(record, json, source) == 0) {
         throw Error("{}: it holds none of the record's fields", source);
     }
 }

@@ -58,7 +58,8 @@ private:
         return record;
     }
 
-    static void ParseInto(Value record, std::string_view json, std::string_view source);
+    /// Returns how many of the record's fields the text names.
+    static std::size_t ParseInto(Value record, std::string_view json, std::string_view source);
     /// Like `ParseInto`, and refuses a text that names none of the record's fields.
     static void ParseSaved(Value record, std::string_view json, std::string_view source);
     static bool SaveText(std::string_view fileName, std::string_view text);
