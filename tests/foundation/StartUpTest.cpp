@@ -83,7 +83,7 @@ TEST_F(StartUp, KeepsEveryDamagedSaveUnderAnotherNameAndStartsAfresh) {
     Launch();
     const std::string good = Files::Read(SaveFile);
     // Among them, texts that read as JSON and name none of the record's fields, such as the other
-    // record, and a file longer than any record.
+    // record, and files longer than any record, one of them a whole record.
     const std::string damaged[] = {
         "abc",
         "\xff\xff\xff\xff" + good.substr(4),
@@ -94,6 +94,7 @@ TEST_F(StartUp, KeepsEveryDamagedSaveUnderAnotherNameAndStartsAfresh) {
         Sealed("[]"),
         Sealed(LocalStorage::LoadData(Data.Path() / Main::GameOptionDataFileName, true)),
         std::string(LocalStorage::LongestSaveFile + 1, '\0'),
+        Sealed(R"({"Life":1})" + std::string(LocalStorage::LongestSaveFile - 14, ' ')),
     };
     std::vector<std::string> kept;
     for (const std::string& bytes : damaged) {
@@ -219,6 +220,21 @@ TEST_F(StartUp, ASaveThatFailsHalfWayIsReportedAndLeavesTheOldRecordWhole) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("KovraTrialData was not saved")));
     EXPECT_EQ(Files::Read(SaveFile), before);
     EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(Data.Path())), 2);
+}
+
+TEST_F(StartUp, ARecordTooLongToBeReadBackIsNeverSaved) {
+    UserData& user = *Launch().UserData;
+    user.Life = 2;
+    Main::Instance()->SaveUserData();
+    const std::string before = Files::Read(SaveFile);
+
+    user.SetSuccessMission(MissionModeType::EndlessPlay,
+                           std::string(LocalStorage::LongestSaveFile, '4'));
+    Main::Instance()->SaveUserData();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("KovraTrialData was not saved: " +
+                                                    SaveFile.string() + ": the file would take")));
+    EXPECT_EQ(Files::Read(SaveFile), before);
+    EXPECT_EQ(Launch().UserData->Life, 2);
 }
 
 TEST_F(StartUp, MissionFlagsSurviveARecordWithTooFewLists) {
