@@ -269,7 +269,7 @@ TEST_F(StartUp, SeedsFromTheTimeOfDayUnlessASeedIsSet) {
         Launch();
         return RandomProvider::Instance()->GetThreadRandom().Seed();
     };
-    WallClock::SetSource([] { return LocalDateTime(24h * 20000 + 9h + 5min + 7s + 42ms); });
+    WallClock::SetSource([] { return UnixDateTime(24h * 20000 + 9h + 5min + 7s + 42ms); });
     EXPECT_EQ(seedAfterLaunch(), 90507042u);
     Options.Seed = 12;
     EXPECT_EQ(seedAfterLaunch(), 12u);
