@@ -66,7 +66,9 @@ TEST_F(AudioTest, PlayCutsOnlyTheClipAndVolumeAndMuteReachAllThatSounds) {
 }
 
 TEST_F(AudioTest, WhatIsNoSoundIsRefusedByName) {
-    EXPECT_THAT([] { AudioClip::Load("settings"); }, ThrowsWith("settings is not a sound"));
+    EXPECT_THAT([] { AudioClip::Load("settings")->Length(); },
+                ThrowsWith("settings is not a sound"));
+    EXPECT_THAT([] { AudioClip::Load("Sound/None"); }, ThrowsWith("Sound/None"));
     const std::filesystem::path file = Files::DataFolder() / "noise.ogg";
     Files::Write(file, "not Ogg at all");
     EXPECT_THAT([&] { AudioClip("Sound/Noise", file).Length(); }, ThrowsWith("Sound/Noise"));
