@@ -82,6 +82,20 @@ TEST_F(CommandLineTest, WhatIsGivenIsTakenAsItIsMeantOrRefusedByName) {
     }
 }
 
+TEST_F(CommandLineTest, AScreenThatFailsToLoadEndsTheGameAndSaysWhy) {
+    std::filesystem::create_directories(_folder.Path() / "extra/Scene");
+    Files::Write(
+        _folder.Path() / "extra/Scene/StandAloneTitle.json",
+        R"({"objects":[{"name":"A","components":[{"$type":"Image","sprite":"Art/No"}]}]})");
+    const Outcome outcome =
+        Run("exec </dev/null; export SPDLOG_LEVEL=off SDL_VIDEODRIVER=offscreen "
+            "SDL_AUDIODRIVER=dummy; timeout 30 kovra --add-content extra");
+    EXPECT_EQ(outcome.Status, 1);
+    EXPECT_THAT(outcome.Lines, ElementsAre("kovra: Loading StandAloneTitle failed: "
+                                           "Scene/StandAloneTitle: A (Image): sprite: there is "
+                                           "no resource \"Art/No\""));
+}
+
 TEST_F(CommandLineTest, TheDriverAnswersEveryLineUntilItQuits) {
     const Outcome outcome = Run(
         "printf 'step 2\\ntap 5\\npress Nothing\\nshot a.png\\njump\\nstate\\nquit\\nstate\\n' | "
