@@ -71,6 +71,10 @@ TEST_F(CommandLineTest, WhatIsGivenIsTakenAsItIsMeantOrRefusedByName) {
         {"kovra-drive --add-content nowhere", 2,
          "--add-content: Directory does not exist: nowhere"},
         {"kovra-drive --settings codes.json", 1, "the settings KeyCode and SaltCode"},
+        {"head -c 1048577 /dev/zero >long.json && kovra-drive --settings long.json", 1,
+         "long.json: it is longer than the 1048576 bytes that it can be"},
+        {"mkfifo pipe && { sleep 1 && cat typo.json >pipe & } && kovra-drive --settings pipe", 0,
+         R"(pipe: "RandomSed" names no setting, and is ignored)"},
         {"kovra-drive --scene SinglePlay --stage stage.json", 1,
          "Stage: HoleTypes has 1 entry, but a 2 x 1 board needs 2"},
     };
