@@ -17,9 +17,13 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
     return clip;
 }
 
+void AudioClip::CheckKind() const {
+    if (_file.extension() != ".ogg") throw Error("{} is not a sound", _path);
+}
+
 float AudioClip::Length() const {
     if (!_length) {
-        if (_file.extension() != ".ogg") throw Error("{} is not a sound", _path);
+        CheckKind();
         constexpr int AllStreams = -1;
         OggVorbis_File ogg;
         if (ov_fopen(_file.c_str(), &ogg) != 0) throw Error("Can't read {} as Ogg Vorbis", _path);

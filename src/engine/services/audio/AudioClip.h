@@ -22,6 +22,9 @@ public:
     /// The resource path.
     const std::string& Path() const { return _path; }
     const std::filesystem::path& File() const { return _file; }
+    /// Throws, naming the clip, when the file is of another kind than Ogg Vorbis, which the mixer
+    /// might otherwise play after all.
+    void CheckKind() const;
     /// In seconds. Throws, naming the clip, when the file isn't Ogg Vorbis.
     float Length() const;
 
