@@ -1,5 +1,7 @@
+#include <pwd.h>
 #include <sys/wait.h>
 
+#include "app/LaunchOptions.h"
 #include "engine/services/Files.h"
 #include "support/EngineTest.h"
 
@@ -98,6 +100,41 @@ TEST_F(CommandLineTest, AScreenThatFailsToLoadEndsTheGameAndSaysWhy) {
     EXPECT_THAT(outcome.Lines, ElementsAre("kovra: Loading StandAloneTitle failed: "
                                            "Scene/StandAloneTitle: A (Image): sprite: there is "
                                            "no resource \"Art/No\""));
+}
+
+// Else the data folder would move with the current one, and the progress seem lost.
+TEST(DataFolder, OnlyAnAbsoluteFolderOfTheEnvironmentIsTakenAndElseTheUsersOwn) {
+    const passwd* user = getpwuid(getuid());
+    ASSERT_NE(user, nullptr);
+    const std::string own = fmt::format("{}/.local/share/kovra", user->pw_dir);
+    struct Saved {
+        static std::optional<std::string> Get(const char* name) {
+            const char* value = std::getenv(name);
+            return value ? std::optional<std::string>(value) : std::nullopt;
+        }
+        std::optional<std::string> Home = Get("HOME");
+        std::optional<std::string> Data = Get("XDG_DATA_HOME");
+        ~Saved() {
+            for (const auto& [name, value] : {std::pair("HOME", Home), {"XDG_DATA_HOME", Data}}) {
+                value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+            }
+        }
+    } saved;
+    const std::tuple<const char*, const char*, std::string> cases[] = {
+        {"/home/a", nullptr, "/home/a/.local/share/kovra"},
+        {"/home/a", "/data", "/data/kovra"},
+        {"/home/a", "data", "/home/a/.local/share/kovra"},
+        {"home", nullptr, own},
+        {"home", "data", own},
+        {"", nullptr, own},
+        {nullptr, nullptr, own},
+    };
+    for (const auto& [home, data, folder] : cases) {
+        home ? setenv("HOME", home, 1) : unsetenv("HOME");
+        data ? setenv("XDG_DATA_HOME", data, 1) : unsetenv("XDG_DATA_HOME");
+        EXPECT_EQ(LaunchOptions().ForHost().DataFolder, folder)
+            << (home ? home : "no HOME") << ", " << (data ? data : "no XDG_DATA_HOME");
+    }
 }
 
 TEST_F(CommandLineTest, TheDriverAnswersEveryLineUntilItQuits) {
