@@ -173,6 +173,26 @@ TEST_F(StartUp, ARecordThatCantBeReadIsLeftWhereItIsAndNeverSavedOver) {
     }
 }
 
+TEST_F(StartUp, RecordsInAFolderThatCantBeSearchedAreLeftAsTheyAre) {
+    namespace fs = std::filesystem;
+    Launch();
+    const std::string good = Files::Read(SaveFile);
+    fs::permissions(Data.Path(), fs::perms::owner_read | fs::perms::owner_write);
+    {
+        const WithoutOverride unprivileged;
+        Launch().UserData->RecoverLife(1);
+    }
+    fs::permissions(Data.Path(), fs::perms::owner_all);
+    const auto refusal = [&](const char* name) {
+        return fmt::format("{} is left as it is, and won't be saved over: Can't read {}: {}", name,
+                           (Data.Path() / name).string(), "Permission denied");
+    };
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(refusal(Main::UserDataFileName), refusal(Main::GameOptionDataFileName),
+                            HasSubstr("KovraTrialData was not saved")));
+    EXPECT_EQ(Files::Read(SaveFile), good);
+}
+
 TEST_F(StartUp, ASaveOfARecordChangesNoOtherFile) {
     namespace fs = std::filesystem;
     Main& main = Launch();

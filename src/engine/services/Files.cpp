@@ -195,8 +195,10 @@ bool Files::Exists(const std::filesystem::path& path) {
 }
 
 bool Files::IsTaken(const std::filesystem::path& path) {
-    std::error_code ignored;
-    return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
+    struct stat status {};
+    if (lstat(path.c_str(), &status) == 0) return true;
+    if (errno == ENOENT || errno == ENOTDIR) return false;
+    throw Unreadable("Can't read {}: {}", path.string(), std::strerror(errno));
 }
 
 std::string Files::Read(const std::filesystem::path& path, std::size_t longest) {

@@ -31,7 +31,8 @@ public:
 
     /// Whether the path leads to something, following links.
     static bool Exists(const std::filesystem::path& path);
-    /// Whether anything lies at the path, even a link that leads nowhere.
+    /// Whether anything lies at the path, even a link that leads nowhere. Throws `Unreadable` when
+    /// that can't be told, as behind a folder that can't be searched.
     static bool IsTaken(const std::filesystem::path& path);
     /// Reads anything that can be read, waiting on a pipe for its writer. One longer than
     /// `longest` bytes throws.

@@ -73,20 +73,21 @@ void CheckCodes(const AesCrypter& crypter) {
 
 /// Reads the record, or writes its defaults on a first run. A damaged file is moved out of the way
 /// first. Returns false when the file must not be saved over: it can't be read at all, such as a
-/// pipe or a file that the player may not read, or it could not be moved.
+/// pipe, a file that the player may not read or one in a folder that can't be searched, or it
+/// could not be moved.
 template <class T>
 bool OpenRecord(const char* fileName, T& record) {
-    if (LocalStorage::Exist(fileName)) {
-        try {
+    try {
+        // Within, since a folder that can't be searched hides whether there is a record.
+        if (LocalStorage::Exist(fileName)) {
             record = LocalStorage::LoadPermanent<T>(fileName);
             return true;
-        } catch (const Files::Unreadable& failure) {
-            Log::Error("{} is left as it is, and won't be saved over: {}", fileName,
-                       failure.what());
-            return false;
-        } catch (const std::exception& failure) {
-            Log::Warning("{} can't be read, so defaults are used: {}", fileName, failure.what());
         }
+    } catch (const Files::Unreadable& failure) {
+        Log::Error("{} is left as it is, and won't be saved over: {}", fileName, failure.what());
+        return false;
+    } catch (const std::exception& failure) {
+        Log::Warning("{} can't be read, so defaults are used: {}", fileName, failure.what());
         try {
             Log::Warning("The old file is kept as {}", LocalStorage::SetAside(fileName).string());
         } catch (const std::exception& failure) {
