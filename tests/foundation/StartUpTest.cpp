@@ -1,4 +1,5 @@
 #include <csignal>
+#include <fstream>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -200,6 +201,21 @@ TEST_F(StartUp, ASaveOfARecordChangesNoOtherFile) {
     EXPECT_EQ(others(), before);
     EXPECT_EQ(Launch().UserData->Life, 2);
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(StartUp, ASaveForWhichEveryWorkingNameIsTakenFailsAndLeavesTheOldRecordWhole) {
+    Main& main = Launch();
+    const std::string before = Files::Read(SaveFile);
+    for (int number = 0; number < 10000; ++number) {
+        std::ofstream(fmt::format("{}~{:03}", SaveFile.string(), number)) << "left";
+    }
+    main.UserData->Life = 2;
+    main.SaveUserData();
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(fmt::format("KovraTrialData was not saved: Can't write {}: its working "
+                                        "names, KovraTrialData~000 to ~9999, are all taken",
+                                        SaveFile.string())));
+    EXPECT_EQ(Files::Read(SaveFile), before);
 }
 
 TEST_F(StartUp, ASaveThatFailsHalfWayIsReportedAndLeavesTheOldRecordWhole) {

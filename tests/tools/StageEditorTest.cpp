@@ -1,3 +1,4 @@
+#include <fstream>
 #include <thread>
 
 #include <fcntl.h>
@@ -31,6 +32,7 @@ using Debug::IO::File;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using namespace std::string_literals;
 namespace fs = std::filesystem;
 
 /// Each editor's scene, and the folder that it saves into.
@@ -460,7 +462,7 @@ TEST_F(StageEditorTest, ANameTooLongForAFileThatTheSaveWritesIsRefusedBeforeAnyW
     std::string kana;
     for (int i = 0; i < 81; ++i) kana += "あ";
     ASSERT_EQ(kana.size(), 243u);
-    const std::string longest(240, 'n'), tooLong(241, 'n');
+    const std::string longest(239, 'n'), tooLong(240, 'n');
 
     for (const auto& [scene, folder] : Editors) {
         SCOPED_TRACE(scene);
@@ -472,12 +474,12 @@ TEST_F(StageEditorTest, ANameTooLongForAFileThatTheSaveWritesIsRefusedBeforeAnyW
                 EXPECT_TRUE(entry.is_directory()) << entry;
             }
         };
-        // The twin's working files, "<name>.debug.json~000" and on, would have names of over 255
-        // bytes.
+        // The twin's working files, "<name>.debug.json~000" to "~9999", would have names of over
+        // 255 bytes.
         for (const std::string& name : {tooLong, std::string(244, 'n'), kana}) {
             Type("SaveFileNameInputField", name);
             Press("SaveButton");
-            expectNothingWritten("longer than 240 bytes");
+            expectNothingWritten("longer than 239 bytes");
         }
         // In the twin's name, each ".json" grows by 6 bytes.
         Type("SaveFileNameInputField", std::string(231, 'n') + ".json");
@@ -489,12 +491,18 @@ TEST_F(StageEditorTest, ANameTooLongForAFileThatTheSaveWritesIsRefusedBeforeAnyW
         Files::Write(LocalFile(tooLong + ".json"), byHand);
         Load(tooLong + ".json");
         Press("OverwriteButton");
-        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("longer than 240 bytes")));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("longer than 239 bytes")));
         EXPECT_EQ(Files::Read(LocalFile(tooLong + ".json")), byHand);
         EXPECT_FALSE(Files::Exists(LocalFile(tooLong + ".debug.json")));
         fs::remove(LocalFile(tooLong + ".json"));
 
-        // Its whole path is too long to be told in the message.
+        // Its whole path is too long to be told in the message. Its twin's working names are
+        // taken up to the first of five bytes.
+        for (int number = 0; number < 1000; ++number) {
+            std::ofstream(
+                fmt::format("{}~{:03}", LocalFile(longest + ".debug.json").string(), number))
+                << "left";
+        }
         Type("SaveFileNameInputField", longest);
         PressFor("SaveButton", "Saved");
         const SavedPair saved = Saved(longest, false);
@@ -580,7 +588,7 @@ TEST_F(StageEditorTest, AMessageStaysInsideItsBoxAndSaysWhatIsWrongFirst) {
         EXPECT_LE(layout.Size().y, box.height);
         std::u32string shown;
         for (const auto& glyph : layout.Glyphs()) shown += glyph.Character;
-        EXPECT_NE(shown.find(U"longerthan240bytes:"), shown.npos) << message.Value;
+        EXPECT_NE(shown.find(U"longerthan239bytes:"), shown.npos) << message.Value;
     }
 }
 
@@ -1083,6 +1091,39 @@ TEST_F(StageEditorTest, ALoadRefusesATwinThatIsNoPlainFile) {
     fs::remove(twin);
     fs::create_directory(twin);
     expectRefused("it is a folder, not a plain file");
+}
+
+TEST_F(StageEditorTest, ANameWithAControlCharacterIsRefusedAndMakesNoFile) {
+    const std::string stage = R"({"Width":2,"Height":1,"HoleTypes":[0,0],"PlayerTypes":[0,0]})";
+    // A NUL would cut the path short, at "a".
+    Server.Store("./Stage/a\0b.json"s, stage);
+    Server.Store("./Stage/tab\t.json", stage);
+    OpenSingle();
+    Files::Write(LocalFile("line\nbreak.json"), stage);
+    Press("ConnectButton");
+    const auto before = LocalFiles();
+    const auto expectRefused = [&](const std::string& failure) {
+        EXPECT_THAT(TakeErrors(), ElementsAre(failure));
+        EXPECT_EQ(Label("#Message"), failure);
+        EXPECT_EQ(TextOf("WdithInputField"), "10");
+        EXPECT_EQ(LocalFiles(), before);
+    };
+    for (const auto& [option, shown] :
+         {std::pair{"a\0b.json"s, R"("a\x00b.json")"},
+          std::pair{std::string("tab\t.json"), R"("tab\t.json")"},
+          std::pair{std::string("line\nbreak.json"), R"("line\nbreak.json")"}}) {
+        SCOPED_TRACE(shown);
+        List();
+        Choose("StageFileListDropDown", option);
+        Press("LoadButton");
+        Game->Step();
+        expectRefused(fmt::format("Can't load {}: its name holds a control character", shown));
+    }
+    // The name field takes no characters below 0x20, but it takes DEL.
+    Type("SaveFileNameInputField", "del\x7F");
+    Press("SaveButton");
+    expectRefused(
+        R"(Can't save as "del\x7f": give a plain name, without / \ .. .debug or control characters)");
 }
 
 }  // namespace

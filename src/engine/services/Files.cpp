@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <limits>
 #include <utility>
 
 #include <fcntl.h>
@@ -18,8 +17,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Stands for `errno` where every working name of a file is taken.
+constexpr int NoFreeWorkingName = -1;
+
 [[noreturn]] void ThrowFailure(std::string_view verb, const fs::path& path, int code) {
+    if (code == NoFreeWorkingName) {
+        throw Error("Can't {} {}: its working names, {}{}000 to {}{}, are all taken", verb,
+                    path.string(), path.filename().string(), Files::WorkingMark, Files::WorkingMark,
+                    Files::WorkingNameCount - 1);
+    }
     throw Error("Can't {} {}: {}", verb, path.string(), std::strerror(code));
+}
+
+/// A NUL would cut the name short, so that the write would go to another file.
+void RefuseCutName(const fs::path& path) {
+    if (path.native().find('\0') == std::string::npos) return;
+    std::string shown;
+    for (const char& letter : path.native())
+        shown += letter == '\0' ? std::string_view("\\0") : std::string_view(&letter, 1);
+    throw Error("Can't write {}: its name holds a NUL byte", shown);
 }
 
 /// A file descriptor, closed with its owner.
@@ -42,25 +58,26 @@ private:
 };
 
 /// The working names beside a file, in the order in which they are tried: each may be taken. Past
-/// 999 they grow by a digit, so that leftovers, however many, only cost a save the time to pass
-/// them.
+/// 999 they grow by a digit, so that a thousand leftovers only cost a save the time to pass them.
 fs::path WorkingName(const fs::path& path, int number) {
     return fmt::format("{}{}{:03}", path.string(), Files::WorkingMark, number);
 }
 
-constexpr int WorkingNameCount = std::numeric_limits<int>::max();
-
 /// Creates a new, empty working file beside the file. Never opens one that is there already, nor
-/// follows a link.
+/// follows a link. Fails with `errno` set, `NoFreeWorkingName` when all names are taken.
 OpenFile CreateWorkingFile(const fs::path& path, fs::path& created) {
-    for (int number = 0; number < WorkingNameCount; ++number) {
+    for (int number = 0; number < Files::WorkingNameCount; ++number) {
         created = WorkingName(path, number);
         const int descriptor =
             open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (descriptor >= 0) return OpenFile(descriptor);
-        if (errno != EEXIST) break;
+        if (errno != EEXIST) {
+            created.clear();
+            return OpenFile(-1);
+        }
     }
     created.clear();
+    errno = NoFreeWorkingName;
     return OpenFile(-1);
 }
 
@@ -129,7 +146,7 @@ struct Replacement {
         const auto status = fs::symlink_status(Path, missing);
         // A folder in the file's place is left to the rename, which refuses it.
         if (!fs::exists(status) || fs::is_directory(status)) return true;
-        for (int number = 0; number < WorkingNameCount; ++number) {
+        for (int number = 0; number < Files::WorkingNameCount; ++number) {
             fs::path name = WorkingName(Path, number);
             if (linkat(AT_FDCWD, Path.c_str(), AT_FDCWD, name.c_str(), 0) == 0) {
                 Kept = std::move(name);
@@ -137,6 +154,7 @@ struct Replacement {
             }
             if (errno != EEXIST) return MoveAside();
         }
+        errno = NoFreeWorkingName;
         return false;
     }
 
@@ -243,6 +261,7 @@ std::string Files::ReadOwn(const std::filesystem::path& path, std::size_t longes
 }
 
 void Files::Write(const std::filesystem::path& path, std::string_view bytes) {
+    RefuseCutName(path);
     std::filesystem::path draft;
     if (!WriteDraft(path, bytes, draft) || std::rename(draft.c_str(), path.c_str()) != 0) {
         const int code = errno;
@@ -254,6 +273,7 @@ void Files::Write(const std::filesystem::path& path, std::string_view bytes) {
 }
 
 std::vector<std::string> Files::WriteTogether(std::span<const Content> files) {
+    for (const Content& file : files) RefuseCutName(file.Path);
     std::vector<Replacement> replacements;
     for (const Content& file : files) replacements.push_back({file.Path});
     const auto fail = [&](const Replacement& failed) {

@@ -56,13 +56,16 @@ public:
     static std::vector<std::string> WriteTogether(std::span<const Content> files);
 
     /// The writes' own working files (drafts, and old content kept until all files are in place)
-    /// lie beside the file, named after it with this mark and a number of three digits or more
+    /// lie beside the file, named after it with this mark and a number from `~000` to `~9999`
     /// added, the first that is free. Each is a new file that the write creates for itself: it
     /// never opens or replaces a file that is there already, nor follows a link, so that one left
     /// by a write that was cut short, or a person's, is never touched and never in the way.
     static constexpr std::string_view WorkingMark = "~";
-    /// How many bytes a working file's name adds to the file's name.
-    static constexpr std::size_t WorkingNameGrowth = WorkingMark.size() + 3;
+    /// How many working names a file has. Far more than saves cut short leave behind, and few
+    /// enough that a write for which all are taken soon fails.
+    static constexpr int WorkingNameCount = 10000;
+    /// How many bytes the longest working name, `~9999`, adds to the file's name.
+    static constexpr std::size_t WorkingNameGrowth = WorkingMark.size() + 4;
     /// The longest name of a file that `Write` can write, in bytes: its working files' names are
     /// longer, and file systems take names of up to 255 bytes.
     static constexpr std::size_t LongestName = 255 - WorkingNameGrowth;

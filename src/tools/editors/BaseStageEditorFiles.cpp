@@ -33,6 +33,13 @@ bool ContainsInAnyCase(std::string_view text, std::string_view part) {
     return !std::ranges::search(text, part, {}, lower, lower).empty();
 }
 
+/// Whether the name holds a control character, such as a line break, which no file name should:
+/// a NUL would cut the path short, so that the save would write another file.
+bool HoldsControlCharacter(std::string_view name) {
+    return std::ranges::any_of(
+        name, [](unsigned char letter) { return letter < 0x20 || letter == 0x7F; });
+}
+
 /// Whether a listed name stays within the folder that it was listed for.
 bool StaysInFolder(const std::string& name) {
     const fs::path path = IO::File::ConvertOSPathToEnginePath(name);
@@ -217,6 +224,9 @@ Routine BaseStageEditor::_OnLoad() {
         throw Error("Can't load: no file is chosen. Press LIST and choose one");
     }
     const ServerFileInfo file = *_stageFileInfo[chosen];
+    if (HoldsControlCharacter(file.filename)) {
+        throw Error("Can't load {:?}: its name holds a control character", file.filename);
+    }
     const std::string name = fs::path(file.filename).stem();
 
     const std::string stageText = co_await _LoadSync(file);
@@ -259,8 +269,11 @@ Routine BaseStageEditor::SaveByName() {
     const std::string fileName = name + std::string(StageFile::Extension);
     // One like "a.debug" would replace the twin of "a".
     if (name.find_first_of("/\\") != name.npos || Contains(name, "..") ||
-        ContainsInAnyCase(fileName, StageDebugFile::Extension)) {
-        throw Error("Can't save as \"{}\": give a plain name, without / \\ .. or .debug", name);
+        ContainsInAnyCase(fileName, StageDebugFile::Extension) || HoldsControlCharacter(name)) {
+        throw Error(
+            "Can't save as {:?}: give a plain name, without / \\ .. .debug or control "
+            "characters",
+            name);
     }
     const std::string folder =
         saveType == Target::Local ? LocalFolder() : "./" + GetSaveParentDirectoryName();
