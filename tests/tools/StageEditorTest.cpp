@@ -16,6 +16,7 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Text.h"
 #include "foundation/application/Main.h"
+#include "foundation/link/DebugTcpFrame.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/stages/MultiPlayStageData.h"
 #include "foundation/stages/SinglePlayStageData.h"
@@ -1124,6 +1125,68 @@ TEST_F(StageEditorTest, ANameWithAControlCharacterIsRefusedAndMakesNoFile) {
     Press("SaveButton");
     expectRefused(
         R"(Can't save as "del\x7f": give a plain name, without / \ .. .debug or control characters)");
+}
+
+TEST_F(StageEditorTest, AListListsWhatItCanAndSaysWhatItCant) {
+    const auto listed = [&](std::string_view dropDown) {
+        Names options;
+        Press(dropDown);
+        Game->Step();
+        for (const Control& control : Game->Controls()) {
+            if (control.Kind == "option") options.push_back(control.Name);
+        }
+        Press(options.at(0));
+        return options;
+    };
+    Server.Store("./Stage/far.json", "{}");
+    Server.Store("./Endless/far.json", "{}");
+    Server.Store("./EndlessLevel/steep.json", R"({"Items":[]})");
+    struct Case {
+        const char* Scene;
+        const char* Folder;
+        /// The list that the server spoils, and the good replies before it.
+        const char* List;
+        int GoodReplies;
+        std::vector<std::string> Stages;
+    };
+    const Case cases[] = {
+        {"SinglePlayStageEditor",
+         "Stage",
+         "./Stage",
+         0,
+         {"--- server data", "--- local data", "mine.json"}},
+        {"EndlessPlayStageEditor",
+         "Endless",
+         "./EndlessLevel",
+         1,
+         {"--- server data", "far.json", "--- local data", "mine.json"}},
+    };
+    for (const Case& example : cases) {
+        SCOPED_TRACE(example.Scene);
+        Open(example.Scene, example.Folder);
+        Save("mine");
+        // Links that lead round in a loop, whatever they are called, can't be examined.
+        fs::create_symlink("loop2", LocalFile("loop1"));
+        fs::create_symlink("loop1", LocalFile("loop2"));
+        fs::create_symlink("loop.json", LocalFile("loop.json"));
+        Press("ConnectButton");
+        List();
+        EXPECT_THAT(listed("StageFileListDropDown"),
+                    ElementsAre("--- server data", "far.json", "--- local data", "mine.json"));
+        EXPECT_THAT(Logged.Lines(Log::Level::Warning),
+                    testing::Contains(
+                        fmt::format("Left {} out of the list: Too many levels of symbolic links",
+                                    LocalFile("loop.json").string())));
+
+        Server.SpoilReply(example.GoodReplies, [](const std::string&) {
+            return DebugTcpFrame::Encode(R"({"FileList":"not a list"})");
+        });
+        PressFor("ListButton", "no list of files");
+        EXPECT_THAT(Label("#Message"),
+                    testing::StartsWith(fmt::format(
+                        "LIST: the file server's list of {} is no list of files: ", example.List)));
+        EXPECT_THAT(listed("StageFileListDropDown"), testing::ElementsAreArray(example.Stages));
+    }
 }
 
 }  // namespace

@@ -46,6 +46,17 @@ bool StaysInFolder(const std::string& name) {
     return path.is_relative() && std::find(path.begin(), path.end(), "..") == path.end();
 }
 
+/// Whether a listed entry is a plain file, or a link to one. One that can't be examined, such as a
+/// link that leads round in a loop, is left out with a word in the log, so that the rest is
+/// listed.
+bool IsPlainFile(const fs::directory_entry& entry) {
+    std::error_code failure;
+    const bool isPlainFile = entry.is_regular_file(failure);
+    if (failure)
+        Log::Warning("Left {} out of the list: {}", entry.path().string(), failure.message());
+    return isPlainFile;
+}
+
 /// A reply that is no such record says nothing.
 template <Record T>
 T ReadReply(const std::string& reply) {
@@ -160,7 +171,14 @@ RoutineOf<std::vector<ServerFileInfo>> BaseStageEditor::ListServerFiles(std::str
     const std::string directory = "./" + folder;
     const std::string reply =
         co_await SendTcpMessageAndResultMessage(CreateFileListMessage(directory));
-    Names names = ReadReply<FileListData>(reply).FileList;
+    if (reply.empty()) co_return files;
+    Names names;
+    try {
+        names = FromJson<FileListData>(reply).FileList;
+    } catch (const Error& error) {
+        throw ActionFailure("the file server's list of {} is no list of files: {}", directory,
+                            error.what());
+    }
     IgnoreItem(names);
     for (const std::string& name : names) {
         if (StaysInFolder(name)) {
@@ -175,12 +193,16 @@ RoutineOf<std::vector<ServerFileInfo>> BaseStageEditor::ListServerFiles(std::str
 std::vector<ServerFileInfo> BaseStageEditor::ListLocalFiles() const {
     const std::string directory = LocalFolder();
     Names names;
-    std::error_code noFolder;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(
-             directory, fs::directory_options::skip_permission_denied, noFolder)) {
-        if (entry.is_regular_file() && entry.path().extension() == StageFile::Extension) {
-            names.push_back(entry.path().lexically_relative(directory));
+    std::error_code failure;
+    fs::recursive_directory_iterator entries(
+        directory, fs::directory_options::skip_permission_denied, failure);
+    for (; !failure && entries != fs::end(entries); entries.increment(failure)) {
+        if (IsPlainFile(*entries) && entries->path().extension() == StageFile::Extension) {
+            names.push_back(entries->path().lexically_relative(directory));
         }
+    }
+    if (failure && failure != std::errc::no_such_file_or_directory) {
+        Log::Warning("Listed only a part of {}: {}", directory, failure.message());
     }
     IgnoreItem(names);
     std::ranges::sort(names);
@@ -195,8 +217,8 @@ Routine BaseStageEditor::_UpDateStageFileList() {
     std::exception_ptr silence;
     try {
         serverFiles = co_await ListServerFiles(GetSaveParentDirectoryName());
-    } catch (const NoAnswer&) {
-        // The local files are listed all the same.
+    } catch (const ActionFailure&) {
+        // Such as `NoAnswer`. The local files are listed all the same.
         silence = std::current_exception();
     }
 
@@ -324,7 +346,7 @@ Names BaseStageEditor::GetEnginePathFiles(const std::string& path) {
     Names files;
     std::error_code noFolder;
     for (const fs::directory_entry& entry : fs::directory_iterator(path, noFolder)) {
-        if (entry.is_regular_file())
+        if (IsPlainFile(entry))
             files.push_back(IO::File::ConvertOSPathToEnginePath(entry.path().string()));
     }
     if (noFolder) Log::Info("BaseStageEditor::GetEnginePathFiles::is not found path({})", path);
