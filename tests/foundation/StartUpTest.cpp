@@ -218,6 +218,23 @@ TEST_F(StartUp, ASaveForWhichEveryWorkingNameIsTakenFailsAndLeavesTheOldRecordWh
     EXPECT_EQ(Files::Read(SaveFile), before);
 }
 
+TEST_F(StartUp, ARecordWhoseFolderCantBeSyncedIsSavedAndSaysSo) {
+    Main& main = Launch();
+    // The folder can be written and searched, but not opened to be synced.
+    std::filesystem::permissions(Data.Path(), std::filesystem::perms(0333));
+    main.UserData->Life = 2;
+    {
+        const WithoutOverride unprivileged;
+        main.SaveUserData();
+    }
+    std::filesystem::permissions(Data.Path(), std::filesystem::perms::owner_all);
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("What is written in " + Data.Path().string() +
+                            " may not outlast a power cut: can't sync the folder: Permission "
+                            "denied"));
+    EXPECT_EQ(LocalStorage::LoadPermanent<UserData>(Main::UserDataFileName).Life, 2);
+}
+
 TEST_F(StartUp, ASaveThatFailsHalfWayIsReportedAndLeavesTheOldRecordWhole) {
     // A limit on the size of files stands in for a full disk, and the game, not the test, keeps
     // its signal from ending the process.

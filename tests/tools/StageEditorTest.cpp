@@ -23,6 +23,7 @@
 #include "presentation/gauges/RateGaugeUI.h"
 #include "support/EngineTest.h"
 #include "support/FileServer.h"
+#include "support/WithoutOverride.h"
 #include "tools/editors/BaseStageEditor.h"
 
 namespace Kovra {
@@ -1187,6 +1188,48 @@ TEST_F(StageEditorTest, AListListsWhatItCanAndSaysWhatItCant) {
                         "LIST: the file server's list of {} is no list of files: ", example.List)));
         EXPECT_THAT(listed("StageFileListDropDown"), testing::ElementsAreArray(example.Stages));
     }
+}
+
+TEST_F(StageEditorTest, ALoadNamesTheWorkingFilesThatASaveCutShortMayHaveLeft) {
+    OpenSingle();
+    MakeBoard(2, 2);
+    const SavedPair saved = Save("cut");
+    // As a kill between the two renames leaves them: the old stage, and the twin's draft. A
+    // folder and a link at such names are a person's.
+    Files::Write(LocalFile("cut.json~001"), saved.Stage);
+    Files::Write(LocalFile("cut.debug.json~000"), saved.Twin);
+    fs::create_directory(LocalFile("cut.json~002"));
+    fs::create_symlink("cut.json", LocalFile("cut.json~003"));
+    MakeBoard(3, 1);
+    Load("cut.json");
+    EXPECT_EQ(Label("#Message"),
+              "Loaded cut.json, beside working files that a save cut short may have left: "
+              "cut.json~001, cut.debug.json~000");
+    EXPECT_EQ(TextOf("WdithInputField"), "2");
+
+    fs::remove(LocalFile("cut.json~001"));
+    fs::remove(LocalFile("cut.debug.json~000"));
+    Load("cut.json");
+    EXPECT_EQ(Label("#Message"), "Loaded cut.json");
+}
+
+TEST_F(StageEditorTest, ASaveWhoseFolderCantBeSyncedIsInPlaceAndSaysSo) {
+    OpenSingle();
+    MakeBoard(2, 2);
+    // The folder can be written and searched, but not opened to be synced.
+    fs::permissions(LocalFile(""), fs::perms(0333));
+    {
+        const WithoutOverride unprivileged;
+        Type("SaveFileNameInputField", "synced");
+        PressFor("SaveButton", "power cut");
+    }
+    fs::permissions(LocalFile(""), fs::perms::owner_all);
+    const std::string words = "What is written in " + LocalFile("").parent_path().string() +
+                              " may not outlast a power cut: can't sync the folder: Permission "
+                              "denied";
+    EXPECT_THAT(TakeErrors(), ElementsAre(words));
+    EXPECT_EQ(Label("#Message"), words);
+    EXPECT_THAT(Saved("synced", false).Stage, HasSubstr(R"("Width":2,)"));
 }
 
 }  // namespace

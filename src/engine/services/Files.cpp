@@ -1,5 +1,7 @@
 #include "engine/services/Files.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -119,6 +121,26 @@ bool WriteDraft(const fs::path& path, std::string_view bytes, fs::path& draft) {
 
 /// Says which file a write leaves behind, and why.
 using Leftovers = std::vector<std::string>;
+
+/// Syncs the folders that hold the files, so that the renames into them outlast a power cut, and
+/// says where it can't: those files are in place all the same, and read as written.
+void SyncFolders(const std::vector<fs::path>& files, Leftovers& leftovers) {
+    std::vector<fs::path> folders;
+    for (const fs::path& file : files) {
+        fs::path folder = file.parent_path().empty() ? "." : file.parent_path();
+        if (std::ranges::find(folders, folder) == folders.end())
+            folders.push_back(std::move(folder));
+    }
+    for (const fs::path& folder : folders) {
+        const OpenFile handle(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        // EINVAL: a file system that keeps folders in no way that needs a sync.
+        if (handle.IsOpen() && (fsync(handle.Get()) == 0 || errno == EINVAL)) continue;
+        leftovers.push_back(
+            fmt::format("What is written in {} may not outlast a power cut: can't "
+                        "sync the folder: {}",
+                        folder.string(), std::strerror(errno)));
+    }
+}
 
 /// Removes a working file, or says that it is left.
 void Remove(const fs::path& file, std::string_view what, const fs::path& path,
@@ -270,6 +292,9 @@ void Files::Write(const std::filesystem::path& path, std::string_view bytes) {
         for (const std::string& leftover : leftovers) Log::Error("{}", leftover);
         ThrowFailure("write", path, code);
     }
+    Leftovers unsynced;
+    SyncFolders({path}, unsynced);
+    for (const std::string& words : unsynced) Log::Error("{}", words);
 }
 
 std::vector<std::string> Files::WriteTogether(std::span<const Content> files) {
@@ -297,13 +322,39 @@ std::vector<std::string> Files::WriteTogether(std::span<const Content> files) {
         replacement.IsReplaced = true;
     }
     Leftovers leftovers;
+    std::vector<fs::path> written;
     for (const Replacement& replacement : replacements) {
         if (!replacement.Kept.empty()) {
             Remove(replacement.Kept, "a second name of its old content", replacement.Path,
                    leftovers);
         }
+        written.push_back(replacement.Path);
     }
+    SyncFolders(written, leftovers);
     return leftovers;
+}
+
+std::vector<std::filesystem::path> Files::WorkingFilesBeside(const std::filesystem::path& path) {
+    const std::string prefix = path.filename().string() + std::string(WorkingMark);
+    const auto isWorkingName = [&](const std::string& name) {
+        if (!name.starts_with(prefix)) return false;
+        const std::string_view number = std::string_view(name).substr(prefix.size());
+        return number.size() >= 3 && number.size() <= 4 &&
+               std::ranges::all_of(number, [](unsigned char digit) { return std::isdigit(digit); });
+    };
+    std::vector<std::filesystem::path> found;
+    std::error_code failure;
+    fs::directory_iterator entries(path.parent_path(), failure);
+    for (; !failure && entries != fs::end(entries); entries.increment(failure)) {
+        std::error_code unexamined;
+        // A write makes only plain files.
+        if (isWorkingName(entries->path().filename()) &&
+            fs::is_regular_file(entries->symlink_status(unexamined))) {
+            found.push_back(entries->path());
+        }
+    }
+    std::ranges::sort(found);
+    return found;
 }
 
 }  // namespace Kovra::Engine

@@ -39,7 +39,8 @@ public:
     /// a longer file throws `Error`.
     static std::string ReadOwn(const std::filesystem::path& path, std::size_t longest);
     /// Writes beside the file, flushes and renames over it, so that a crash or a full disk leaves
-    /// the old content whole. The folder must exist.
+    /// the old content whole, then syncs the folder, so that a power cut can't undo it. The folder
+    /// must exist. A folder that can't be synced is logged as an error; the file is written.
     static void Write(const std::filesystem::path& path, std::string_view bytes);
 
     /// A file and what `WriteTogether` is to write into it.
@@ -52,8 +53,10 @@ public:
     /// the failure gets its old content back. The folders must exist. What it throws names the
     /// file that was to be written, and what it can't put back on the way is logged as an error.
     /// Returns, in words for the caller to report, each working file that it had to leave behind
-    /// once the files were written.
+    /// once the files were written, and each folder that it couldn't sync after them.
     static std::vector<std::string> WriteTogether(std::span<const Content> files);
+    /// The working files that lie beside the file, such as those that a write cut short left.
+    static std::vector<std::filesystem::path> WorkingFilesBeside(const std::filesystem::path& path);
 
     /// The writes' own working files (drafts, and old content kept until all files are in place)
     /// lie beside the file, named after it with this mark and a number from `~000` to `~9999`

@@ -83,6 +83,18 @@ private:
     std::vector<Files::Content>*& _gathering;
 };
 
+/// The names of the working files that lie beside a local stage and its twin, such as those of a
+/// save that was cut short between its renames.
+Names WorkingFilesBeside(const ServerFileInfo& file) {
+    Names names;
+    if (file.type != IO::File::Target::Local) return names;
+    for (const std::string& path : {file.FullPath(), StageDebugFile::PathBeside(file.FullPath())}) {
+        for (const fs::path& working : Files::WorkingFilesBeside(path))
+            names.push_back(working.filename());
+    }
+    return names;
+}
+
 /// Runs `step`, and names the file in what it throws.
 template <class Step>
 auto InFile(const std::string& name, Step step) {
@@ -273,8 +285,15 @@ Routine BaseStageEditor::_OnLoad() {
     InFile(file.filename, [&] { _OnLoad(stage, twin ? &*twin : nullptr); });
     _currentSelectStageInfo = file;
     SetSaveFileName(name);
-    Report(Log::Level::Info,
-           fmt::format("Loaded {}{}", file.filename, twin ? "" : " without a twin"));
+    const std::string loaded =
+        fmt::format("Loaded {}{}", file.filename, twin ? "" : " without a twin");
+    if (const Names working = WorkingFilesBeside(file); !working.empty()) {
+        Report(Log::Level::Warning,
+               fmt::format("{}, beside working files that a save cut short may have left: {}",
+                           loaded, fmt::join(working, ", ")));
+    } else {
+        Report(Log::Level::Info, loaded);
+    }
 }
 
 Routine BaseStageEditor::OverwriteLoaded() {
