@@ -235,6 +235,33 @@ TEST_F(StartUp, ARecordWhoseFolderCantBeSyncedIsSavedAndSaysSo) {
     EXPECT_EQ(LocalStorage::LoadPermanent<UserData>(Main::UserDataFileName).Life, 2);
 }
 
+TEST_F(StartUp, ASaveOfARecordWritesWhereALinkLeadsAndKeepsTheFilesPermissions) {
+    namespace fs = std::filesystem;
+    Main& main = Launch();
+    const fs::path shelf = Data.Path() / "shelf";
+    fs::create_directory(shelf);
+    fs::rename(SaveFile, shelf / "record");
+    fs::create_symlink("shelf/record", SaveFile);
+    fs::permissions(shelf / "record", fs::perms(0600));
+    main.UserData->Life = 2;
+    main.SaveUserData();
+    EXPECT_EQ(fs::read_symlink(SaveFile), "shelf/record");
+    EXPECT_EQ(fs::status(shelf / "record").permissions(), fs::perms(0600));
+    EXPECT_EQ(Launch().UserData->Life, 2);
+
+    // A record that the player made read-only is not saved over.
+    fs::permissions(shelf / "record", fs::perms(0400));
+    Main::Instance()->UserData->Life = 3;
+    {
+        const WithoutOverride unprivileged;
+        Main::Instance()->SaveUserData();
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre("KovraTrialData was not saved: Can't write " +
+                                          (shelf / "record").string() + ": Permission denied"));
+    EXPECT_EQ(Launch().UserData->Life, 2);
+    EXPECT_EQ(std::ranges::distance(fs::directory_iterator(shelf)), 1);
+}
+
 TEST_F(StartUp, ASaveThatFailsHalfWayIsReportedAndLeavesTheOldRecordWhole) {
     // A limit on the size of files stands in for a full disk, and the game, not the test, keeps
     // its signal from ending the process.

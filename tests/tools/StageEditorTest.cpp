@@ -1232,5 +1232,60 @@ TEST_F(StageEditorTest, ASaveWhoseFolderCantBeSyncedIsInPlaceAndSaysSo) {
     EXPECT_THAT(Saved("synced", false).Stage, HasSubstr(R"("Width":2,)"));
 }
 
+TEST_F(StageEditorTest, ASaveWritesWhereALinkLeadsAndKeepsTheFilesPermissions) {
+    OpenSingle();
+    MakeBoard(2, 2);
+    Save("linked");
+    // The stage leads straight to a shelf outside the folder, the twin by way of a second link.
+    const fs::path shelf = Data.Path() / "shelf";
+    fs::create_directory(shelf);
+    fs::rename(LocalFile("linked.json"), shelf / "linked.json");
+    fs::rename(LocalFile("linked.debug.json"), shelf / "linked.debug.json");
+    fs::create_symlink(shelf / "linked.json", LocalFile("linked.json"));
+    fs::create_symlink("hop", LocalFile("linked.debug.json"));
+    fs::create_symlink("../../../../shelf/linked.debug.json", LocalFile("hop"));
+    const auto folderIsAsItWas = [&] {
+        EXPECT_EQ(fs::read_symlink(LocalFile("linked.json")), shelf / "linked.json");
+        EXPECT_EQ(fs::read_symlink(LocalFile("linked.debug.json")), "hop");
+        EXPECT_EQ(std::ranges::distance(fs::directory_iterator(LocalFile(""))), 3);
+        EXPECT_EQ(std::ranges::distance(fs::directory_iterator(shelf)), 2);
+    };
+    const auto mode = [&](const char* file) {
+        return static_cast<int>(fs::status(shelf / file).permissions());
+    };
+
+    for (const int stageMode : {0600, 0444}) {
+        SCOPED_TRACE(fmt::format("{:o}", stageMode));
+        fs::permissions(shelf / "linked.json", fs::perms(stageMode));
+        fs::permissions(shelf / "linked.debug.json", fs::perms(0640));
+        Load("linked.json");
+        const int width = stageMode == 0600 ? 3 : 4;
+        MakeBoard(width, 1);
+        // Root may write into a read-only file, and so replace it.
+        PressFor("OverwriteButton", "Saved " + LocalFile("linked.json").string());
+        EXPECT_THAT(Files::Read(shelf / "linked.json"),
+                    HasSubstr(fmt::format(R"("Width":{},)", width)));
+        EXPECT_THAT(Files::Read(shelf / "linked.debug.json"), HasSubstr(R"("FileName":"linked")"));
+        EXPECT_EQ(mode("linked.json"), stageMode);
+        EXPECT_EQ(mode("linked.debug.json"), 0640);
+        folderIsAsItWas();
+    }
+
+    // Others may not: the save is refused as writing into the file would be.
+    const std::string before = Files::Read(shelf / "linked.json");
+    MakeBoard(5, 1);
+    {
+        const WithoutOverride unprivileged;
+        Press("OverwriteButton");
+        Game->Step();
+    }
+    const std::string failure =
+        "Can't write " + (shelf / "linked.json").string() + ": Permission denied";
+    EXPECT_THAT(TakeErrors(), ElementsAre(failure));
+    EXPECT_EQ(Label("#Message"), failure);
+    EXPECT_EQ(Files::Read(shelf / "linked.json"), before);
+    folderIsAsItWas();
+}
+
 }  // namespace
 }  // namespace Kovra

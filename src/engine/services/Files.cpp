@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 #include <fcntl.h>
@@ -38,6 +39,35 @@ void RefuseCutName(const fs::path& path) {
     for (const char& letter : path.native())
         shown += letter == '\0' ? std::string_view("\\0") : std::string_view(&letter, 1);
     throw Error("Can't write {}: its name holds a NUL byte", shown);
+}
+
+/// Where a write to the path goes: the path itself, or, where a link lies there, the file that
+/// the link leads to in the end, so that the link stays a link, as the file is read through it.
+fs::path FinalTarget(const fs::path& path) {
+    // As many links as the system itself follows in a row.
+    constexpr int LongestChain = 40;
+    fs::path target = path;
+    for (int link = 0; link <= LongestChain; ++link) {
+        struct stat status {};
+        if (lstat(target.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return target;
+        std::error_code failure;
+        const fs::path next = fs::read_symlink(target, failure);
+        if (failure) ThrowFailure("write", path, failure.value());
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    ThrowFailure("write", path, ELOOP);
+}
+
+/// The permission bits of the file that a write is to replace, none for a new one. A file that
+/// could not be written into, such as one made read-only, is refused as writing into it would
+/// be, so that replacing it grants no more than changing it.
+std::optional<mode_t> ModeToKeep(const fs::path& target) {
+    struct stat status {};
+    if (stat(target.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+        ThrowFailure("write", target, errno);
+    }
+    return status.st_mode & 07777;
 }
 
 /// A file descriptor, closed with its owner.
@@ -112,11 +142,14 @@ bool WriteAll(int descriptor, std::string_view bytes) {
     return true;
 }
 
-/// Writes the bytes into a new working file beside the file, and onto the disk. `draft` names
-/// the file once it exists, also when writing into it failed.
-bool WriteDraft(const fs::path& path, std::string_view bytes, fs::path& draft) {
+/// Writes the bytes into a new working file beside the file, with the given permission bits, and
+/// onto the disk. `draft` names the file once it exists, also when writing into it failed.
+bool WriteDraft(const fs::path& path, std::string_view bytes, std::optional<mode_t> mode,
+                fs::path& draft) {
     OpenFile file = CreateWorkingFile(path, draft);
-    return file.IsOpen() && WriteAll(file.Get(), bytes) && fsync(file.Get()) == 0 && file.Close();
+    // Set before the bytes go in, so that a private file's content is never open to others.
+    return file.IsOpen() && (!mode || fchmod(file.Get(), *mode) == 0) &&
+           WriteAll(file.Get(), bytes) && fsync(file.Get()) == 0 && file.Close();
 }
 
 /// Says which file a write leaves behind, and why.
@@ -153,7 +186,9 @@ void Remove(const fs::path& file, std::string_view what, const fs::path& path,
 
 /// One file of `WriteTogether` on its way from its draft to its place.
 struct Replacement {
+    /// The file that is written: the one named, or the one that a link there leads to.
     fs::path Path;
+    std::optional<mode_t> Mode;
     /// Empty until it exists.
     fs::path Draft;
     /// A second name for the old content, kept until all files are in place; empty while there
@@ -282,10 +317,12 @@ std::string Files::ReadOwn(const std::filesystem::path& path, std::size_t longes
     return bytes;
 }
 
-void Files::Write(const std::filesystem::path& path, std::string_view bytes) {
-    RefuseCutName(path);
+void Files::Write(const std::filesystem::path& named, std::string_view bytes) {
+    RefuseCutName(named);
+    const fs::path path = FinalTarget(named);
+    const std::optional<mode_t> mode = ModeToKeep(path);
     std::filesystem::path draft;
-    if (!WriteDraft(path, bytes, draft) || std::rename(draft.c_str(), path.c_str()) != 0) {
+    if (!WriteDraft(path, bytes, mode, draft) || std::rename(draft.c_str(), path.c_str()) != 0) {
         const int code = errno;
         Leftovers leftovers;
         if (!draft.empty()) Remove(draft, "a draft of it", path, leftovers);
@@ -300,7 +337,11 @@ void Files::Write(const std::filesystem::path& path, std::string_view bytes) {
 std::vector<std::string> Files::WriteTogether(std::span<const Content> files) {
     for (const Content& file : files) RefuseCutName(file.Path);
     std::vector<Replacement> replacements;
-    for (const Content& file : files) replacements.push_back({file.Path});
+    for (const Content& file : files) {
+        fs::path path = FinalTarget(file.Path);
+        const std::optional<mode_t> mode = ModeToKeep(path);
+        replacements.push_back({std::move(path), mode});
+    }
     const auto fail = [&](const Replacement& failed) {
         const int code = errno;
         Leftovers leftovers;
@@ -310,7 +351,8 @@ std::vector<std::string> Files::WriteTogether(std::span<const Content> files) {
     };
 
     for (std::size_t i = 0; i < files.size(); ++i) {
-        if (!WriteDraft(files[i].Path, files[i].Bytes, replacements[i].Draft)) {
+        if (!WriteDraft(replacements[i].Path, files[i].Bytes, replacements[i].Mode,
+                        replacements[i].Draft)) {
             fail(replacements[i]);
         }
     }
@@ -334,7 +376,13 @@ std::vector<std::string> Files::WriteTogether(std::span<const Content> files) {
     return leftovers;
 }
 
-std::vector<std::filesystem::path> Files::WorkingFilesBeside(const std::filesystem::path& path) {
+std::vector<std::filesystem::path> Files::WorkingFilesBeside(const std::filesystem::path& named) {
+    fs::path path;
+    try {
+        path = FinalTarget(named);
+    } catch (const Error&) {
+        path = named;
+    }
     const std::string prefix = path.filename().string() + std::string(WorkingMark);
     const auto isWorkingName = [&](const std::string& name) {
         if (!name.starts_with(prefix)) return false;

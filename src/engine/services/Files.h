@@ -41,6 +41,9 @@ public:
     /// Writes beside the file, flushes and renames over it, so that a crash or a full disk leaves
     /// the old content whole, then syncs the folder, so that a power cut can't undo it. The folder
     /// must exist. A folder that can't be synced is logged as an error; the file is written.
+    /// Where a link lies at the path, the file that it leads to is written, in its own folder.
+    /// The file keeps its permission bits, and one that may not be written into, such as one
+    /// made read-only, is refused.
     static void Write(const std::filesystem::path& path, std::string_view bytes);
 
     /// A file and what `WriteTogether` is to write into it.
@@ -48,7 +51,8 @@ public:
         std::filesystem::path Path;
         std::string Bytes;
     };
-    /// Writes the files as one: each takes its new content, or, when any of them fails, none does.
+    /// Writes the files as one, each as `Write` does: each takes its new content, or, when any of
+    /// them fails, none does.
     /// All drafts are written before any file is replaced, and a file that was replaced before
     /// the failure gets its old content back. The folders must exist. What it throws names the
     /// file that was to be written, and what it can't put back on the way is logged as an error.
