@@ -3,8 +3,10 @@
 
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <spawn.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "board/cells/Tile.h"
@@ -1285,6 +1287,99 @@ TEST_F(StageEditorTest, ASaveWritesWhereALinkLeadsAndKeepsTheFilesPermissions) {
     EXPECT_EQ(Label("#Message"), failure);
     EXPECT_EQ(Files::Read(shelf / "linked.json"), before);
     folderIsAsItWas();
+}
+
+/// While it lives, the system fails the first call of a system function that names a file, with
+/// an input or output error, as a failing disk would: strace, attached to this thread, injects it.
+class InjectedFault {
+public:
+    InjectedFault(const std::string& function, const fs::path& file) {
+        const std::string thread = std::to_string(gettid());
+        const std::string inject = function + ":error=EIO:when=1";
+        std::vector<std::string> words = {
+            "strace", "-qq", "-o", "/dev/null",         "-p", thread,
+            "-P",     file,  "-e", "trace=" + function, "-e", "inject=" + inject};
+        std::vector<char*> arguments;
+        for (std::string& word : words) arguments.push_back(word.data());
+        arguments.push_back(nullptr);
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+        if (posix_spawnp(&_tracer, "strace", &quiet, nullptr, arguments.data(), environ) != 0)
+            _tracer = -1;
+        posix_spawn_file_actions_destroy(&quiet);
+        // The fault is set before strace attaches.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (_tracer > 0 && !IsTraced() && std::chrono::steady_clock::now() < deadline) {
+            if (waitpid(_tracer, nullptr, WNOHANG) == _tracer) _tracer = -1;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    ~InjectedFault() {
+        if (_tracer <= 0) return;
+        kill(_tracer, SIGTERM);
+        waitpid(_tracer, nullptr, 0);
+    }
+    InjectedFault(const InjectedFault&) = delete;
+    InjectedFault& operator=(const InjectedFault&) = delete;
+
+    bool IsTraced() const {
+        std::ifstream status(fmt::format("/proc/self/task/{}/status", gettid()));
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("TracerPid:")) return line != "TracerPid:\t0";
+        }
+        return false;
+    }
+
+private:
+    pid_t _tracer = -1;
+};
+
+TEST_F(StageEditorTest, AFailedPutBackIsLoggedAndNamesWhereTheOldContentIsLeft) {
+    OpenSingle();
+    MakeBoard(2, 2);
+    const std::string old = Save("back").Stage;
+    // The stage is replaced first; the twin's place, taken by a folder, then fails the save.
+    fs::remove(LocalFile("back.debug.json"));
+    fs::create_directory(LocalFile("back.debug.json"));
+    MakeBoard(3, 1);
+    {
+        // The old stage's second name, which is to be renamed back over the stage.
+        const InjectedFault failing("rename", LocalFile("back.json~001"));
+        if (!failing.IsTraced()) GTEST_SKIP() << "strace can't trace this process";
+        Type("SaveFileNameInputField", "back");
+        Press("SaveButton");
+        Game->Step();
+    }
+    const std::string failure =
+        "Can't write " + LocalFile("back.debug.json").string() + ": Is a directory";
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("Can't put " + LocalFile("back.json").string() +
+                                " back as it was: its old content is left in " +
+                                LocalFile("back.json~001").string() + ": Input/output error",
+                            failure));
+    EXPECT_THAT(Label("#Message"), testing::EndsWith("/back.debug.json: Is a directory"));
+    EXPECT_EQ(File::ReadText(LocalFile("back.json~001")), old);
+}
+
+TEST_F(StageEditorTest, ASaveThatWorkedShowsWhatItLeftBehind) {
+    OpenSingle();
+    MakeBoard(2, 2);
+    Save("left");
+    MakeBoard(3, 1);
+    {
+        // The old stage's second name, which goes once both files are in place.
+        const InjectedFault failing("unlink", LocalFile("left.json~001"));
+        if (!failing.IsTraced()) GTEST_SKIP() << "strace can't trace this process";
+        Type("SaveFileNameInputField", "left");
+        PressFor("SaveButton", "is left beside");
+    }
+    const std::string leftover = LocalFile("left.json~001").string() + " is left beside " +
+                                 LocalFile("left.json").string() +
+                                 ", a second name of its old content: Input/output error";
+    EXPECT_THAT(TakeErrors(), ElementsAre(leftover));
+    EXPECT_EQ(Label("#Message"), leftover);
+    EXPECT_THAT(Saved("left", false).Stage, HasSubstr(R"("Width":3,)"));
 }
 
 }  // namespace
