@@ -249,16 +249,15 @@ TEST_F(StartUp, ASaveOfARecordWritesWhereALinkLeadsAndKeepsTheFilesPermissions) 
     EXPECT_EQ(fs::status(shelf / "record").permissions(), fs::perms(0600));
     EXPECT_EQ(Launch().UserData->Life, 2);
 
-    // A record that the player made read-only is not saved over.
+    // A record that the player made read-only is saved as its folder allows, and stays so.
     fs::permissions(shelf / "record", fs::perms(0400));
     Main::Instance()->UserData->Life = 3;
     {
         const WithoutOverride unprivileged;
         Main::Instance()->SaveUserData();
     }
-    EXPECT_THAT(TakeErrors(), ElementsAre("KovraTrialData was not saved: Can't write " +
-                                          (shelf / "record").string() + ": Permission denied"));
-    EXPECT_EQ(Launch().UserData->Life, 2);
+    EXPECT_EQ(fs::status(shelf / "record").permissions(), fs::perms(0400));
+    EXPECT_EQ(Launch().UserData->Life, 3);
     EXPECT_EQ(std::ranges::distance(fs::directory_iterator(shelf)), 1);
 }
 

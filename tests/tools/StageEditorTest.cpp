@@ -1256,6 +1256,7 @@ TEST_F(StageEditorTest, ASaveWritesWhereALinkLeadsAndKeepsTheFilesPermissions) {
         return static_cast<int>(fs::status(shelf / file).permissions());
     };
 
+    // A read-only stage is replaced as its folder allows, by root or not, and stays read-only.
     for (const int stageMode : {0600, 0444}) {
         SCOPED_TRACE(fmt::format("{:o}", stageMode));
         fs::permissions(shelf / "linked.json", fs::perms(stageMode));
@@ -1263,8 +1264,10 @@ TEST_F(StageEditorTest, ASaveWritesWhereALinkLeadsAndKeepsTheFilesPermissions) {
         Load("linked.json");
         const int width = stageMode == 0600 ? 3 : 4;
         MakeBoard(width, 1);
-        // Root may write into a read-only file, and so replace it.
-        PressFor("OverwriteButton", "Saved " + LocalFile("linked.json").string());
+        {
+            const WithoutOverride unprivileged;
+            PressFor("OverwriteButton", "Saved " + LocalFile("linked.json").string());
+        }
         EXPECT_THAT(Files::Read(shelf / "linked.json"),
                     HasSubstr(fmt::format(R"("Width":{},)", width)));
         EXPECT_THAT(Files::Read(shelf / "linked.debug.json"), HasSubstr(R"("FileName":"linked")"));
@@ -1272,21 +1275,6 @@ TEST_F(StageEditorTest, ASaveWritesWhereALinkLeadsAndKeepsTheFilesPermissions) {
         EXPECT_EQ(mode("linked.debug.json"), 0640);
         folderIsAsItWas();
     }
-
-    // Others may not: the save is refused as writing into the file would be.
-    const std::string before = Files::Read(shelf / "linked.json");
-    MakeBoard(5, 1);
-    {
-        const WithoutOverride unprivileged;
-        Press("OverwriteButton");
-        Game->Step();
-    }
-    const std::string failure =
-        "Can't write " + (shelf / "linked.json").string() + ": Permission denied";
-    EXPECT_THAT(TakeErrors(), ElementsAre(failure));
-    EXPECT_EQ(Label("#Message"), failure);
-    EXPECT_EQ(Files::Read(shelf / "linked.json"), before);
-    folderIsAsItWas();
 }
 
 /// While it lives, the system fails the first call of a system function that names a file, with

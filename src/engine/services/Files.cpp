@@ -58,15 +58,11 @@ fs::path FinalTarget(const fs::path& path) {
     ThrowFailure("write", path, ELOOP);
 }
 
-/// The permission bits of the file that a write is to replace, none for a new one. A file that
-/// could not be written into, such as one made read-only, is refused as writing into it would
-/// be, so that replacing it grants no more than changing it.
+/// The permission bits of the file that a write is to replace, none for a new one. A read-only
+/// file is replaced as the folder allows, as before, and stays read-only.
 std::optional<mode_t> ModeToKeep(const fs::path& target) {
     struct stat status {};
     if (stat(target.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-    if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
-        ThrowFailure("write", target, errno);
-    }
     return status.st_mode & 07777;
 }
 

@@ -42,8 +42,7 @@ public:
     /// the old content whole, then syncs the folder, so that a power cut can't undo it. The folder
     /// must exist. A folder that can't be synced is logged as an error; the file is written.
     /// Where a link lies at the path, the file that it leads to is written, in its own folder.
-    /// The file keeps its permission bits, and one that may not be written into, such as one
-    /// made read-only, is refused.
+    /// The file keeps its permission bits, also when they make it read-only.
     static void Write(const std::filesystem::path& path, std::string_view bytes);
 
     /// A file and what `WriteTogether` is to write into it.
