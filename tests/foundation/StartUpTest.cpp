@@ -1,4 +1,5 @@
 #include <csignal>
+#include <fstream>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -221,6 +222,64 @@ TEST_F(StartUp, ASaveOfARecordChangesNoOtherFile) {
     EXPECT_EQ(others(), before);
     EXPECT_EQ(Launch().UserData->Life, 2);
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(StartUp, ASaveForWhichEveryWorkingNameIsTakenFailsAndLeavesTheOldRecordWhole) {
+    Main& main = Launch();
+    const std::string before = Files::Read(SaveFile);
+    for (int number = 0; number < 10000; ++number) {
+        std::ofstream(fmt::format("{}~{:03}", SaveFile.string(), number)) << "left";
+    }
+    main.UserData->Life = 2;
+    main.SaveUserData();
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(fmt::format("KovraTrialData was not saved: Can't write {}: its working "
+                                        "names, KovraTrialData~000 to ~9999, are all taken",
+                                        SaveFile.string())));
+    EXPECT_EQ(Files::Read(SaveFile), before);
+}
+
+TEST_F(StartUp, ARecordWhoseFolderCantBeSyncedIsSavedAndSaysSo) {
+    Main& main = Launch();
+    // The folder can be written and searched, but not opened to be synced.
+    std::filesystem::permissions(Data.Path(), std::filesystem::perms(0333));
+    main.UserData->Life = 2;
+    {
+        const WithoutOverride unprivileged;
+        main.SaveUserData();
+    }
+    std::filesystem::permissions(Data.Path(), std::filesystem::perms::owner_all);
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("What is written in " + Data.Path().string() +
+                            " may not outlast a power cut: can't sync the folder: Permission "
+                            "denied"));
+    EXPECT_EQ(LocalStorage::LoadPermanent<UserData>(Main::UserDataFileName).Life, 2);
+}
+
+TEST_F(StartUp, ASaveOfARecordWritesWhereALinkLeadsAndKeepsTheFilesPermissions) {
+    namespace fs = std::filesystem;
+    Main& main = Launch();
+    const fs::path shelf = Data.Path() / "shelf";
+    fs::create_directory(shelf);
+    fs::rename(SaveFile, shelf / "record");
+    fs::create_symlink("shelf/record", SaveFile);
+    fs::permissions(shelf / "record", fs::perms(0600));
+    main.UserData->Life = 2;
+    main.SaveUserData();
+    EXPECT_EQ(fs::read_symlink(SaveFile), "shelf/record");
+    EXPECT_EQ(fs::status(shelf / "record").permissions(), fs::perms(0600));
+    EXPECT_EQ(Launch().UserData->Life, 2);
+
+    // A record that the player made read-only is saved as its folder allows, and stays so.
+    fs::permissions(shelf / "record", fs::perms(0400));
+    Main::Instance()->UserData->Life = 3;
+    {
+        const WithoutOverride unprivileged;
+        Main::Instance()->SaveUserData();
+    }
+    EXPECT_EQ(fs::status(shelf / "record").permissions(), fs::perms(0400));
+    EXPECT_EQ(Launch().UserData->Life, 3);
+    EXPECT_EQ(std::ranges::distance(fs::directory_iterator(shelf)), 1);
 }
 
 TEST_F(StartUp, ASaveThatFailsHalfWayIsReportedAndLeavesTheOldRecordWhole) {

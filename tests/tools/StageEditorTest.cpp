@@ -1,9 +1,12 @@
+#include <fstream>
 #include <thread>
 
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <spawn.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "board/cells/Tile.h"
@@ -15,12 +18,14 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Text.h"
 #include "foundation/application/Main.h"
+#include "foundation/link/DebugTcpFrame.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/stages/MultiPlayStageData.h"
 #include "foundation/stages/SinglePlayStageData.h"
 #include "presentation/gauges/RateGaugeUI.h"
 #include "support/EngineTest.h"
 #include "support/FileServer.h"
+#include "support/WithoutOverride.h"
 #include "tools/editors/BaseStageEditor.h"
 
 namespace Kovra {
@@ -31,6 +36,7 @@ using Debug::IO::File;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using namespace std::string_literals;
 namespace fs = std::filesystem;
 
 /// Each editor's scene, and the folder that it saves into.
@@ -460,7 +466,7 @@ TEST_F(StageEditorTest, ANameTooLongForAFileThatTheSaveWritesIsRefusedBeforeAnyW
     std::string kana;
     for (int i = 0; i < 81; ++i) kana += "あ";
     ASSERT_EQ(kana.size(), 243u);
-    const std::string longest(240, 'n'), tooLong(241, 'n');
+    const std::string longest(239, 'n'), tooLong(240, 'n');
 
     for (const auto& [scene, folder] : Editors) {
         SCOPED_TRACE(scene);
@@ -472,12 +478,12 @@ TEST_F(StageEditorTest, ANameTooLongForAFileThatTheSaveWritesIsRefusedBeforeAnyW
                 EXPECT_TRUE(entry.is_directory()) << entry;
             }
         };
-        // The twin's working files, "<name>.debug.json~000" and on, would have names of over 255
-        // bytes.
+        // The twin's working files, "<name>.debug.json~000" to "~9999", would have names of over
+        // 255 bytes.
         for (const std::string& name : {tooLong, std::string(244, 'n'), kana}) {
             Type("SaveFileNameInputField", name);
             Press("SaveButton");
-            expectNothingWritten("longer than 240 bytes");
+            expectNothingWritten("longer than 239 bytes");
         }
         // In the twin's name, each ".json" grows by 6 bytes.
         Type("SaveFileNameInputField", std::string(231, 'n') + ".json");
@@ -489,12 +495,18 @@ TEST_F(StageEditorTest, ANameTooLongForAFileThatTheSaveWritesIsRefusedBeforeAnyW
         Files::Write(LocalFile(tooLong + ".json"), byHand);
         Load(tooLong + ".json");
         Press("OverwriteButton");
-        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("longer than 240 bytes")));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("longer than 239 bytes")));
         EXPECT_EQ(Files::Read(LocalFile(tooLong + ".json")), byHand);
         EXPECT_FALSE(Files::Exists(LocalFile(tooLong + ".debug.json")));
         fs::remove(LocalFile(tooLong + ".json"));
 
-        // Its whole path is too long to be told in the message.
+        // Its whole path is too long to be told in the message. Its twin's working names are
+        // taken up to the first of five bytes.
+        for (int number = 0; number < 1000; ++number) {
+            std::ofstream(
+                fmt::format("{}~{:03}", LocalFile(longest + ".debug.json").string(), number))
+                << "left";
+        }
         Type("SaveFileNameInputField", longest);
         PressFor("SaveButton", "Saved");
         const SavedPair saved = Saved(longest, false);
@@ -580,7 +592,7 @@ TEST_F(StageEditorTest, AMessageStaysInsideItsBoxAndSaysWhatIsWrongFirst) {
         EXPECT_LE(layout.Size().y, box.height);
         std::u32string shown;
         for (const auto& glyph : layout.Glyphs()) shown += glyph.Character;
-        EXPECT_NE(shown.find(U"longerthan240bytes:"), shown.npos) << message.Value;
+        EXPECT_NE(shown.find(U"longerthan239bytes:"), shown.npos) << message.Value;
     }
 }
 
@@ -1083,6 +1095,279 @@ TEST_F(StageEditorTest, ALoadRefusesATwinThatIsNoPlainFile) {
     fs::remove(twin);
     fs::create_directory(twin);
     expectRefused("it is a folder, not a plain file");
+}
+
+TEST_F(StageEditorTest, ANameWithAControlCharacterIsRefusedAndMakesNoFile) {
+    const std::string stage = R"({"Width":2,"Height":1,"HoleTypes":[0,0],"PlayerTypes":[0,0]})";
+    // A NUL would cut the path short, at "a".
+    Server.Store("./Stage/a\0b.json"s, stage);
+    Server.Store("./Stage/tab\t.json", stage);
+    OpenSingle();
+    Files::Write(LocalFile("line\nbreak.json"), stage);
+    Press("ConnectButton");
+    const auto before = LocalFiles();
+    const auto expectRefused = [&](const std::string& failure) {
+        EXPECT_THAT(TakeErrors(), ElementsAre(failure));
+        EXPECT_EQ(Label("#Message"), failure);
+        EXPECT_EQ(TextOf("WdithInputField"), "10");
+        EXPECT_EQ(LocalFiles(), before);
+    };
+    for (const auto& [option, shown] :
+         {std::pair{"a\0b.json"s, R"("a\x00b.json")"},
+          std::pair{std::string("tab\t.json"), R"("tab\t.json")"},
+          std::pair{std::string("line\nbreak.json"), R"("line\nbreak.json")"}}) {
+        SCOPED_TRACE(shown);
+        List();
+        Choose("StageFileListDropDown", option);
+        Press("LoadButton");
+        Game->Step();
+        expectRefused(fmt::format("Can't load {}: its name holds a control character", shown));
+    }
+    // The name field takes no characters below 0x20, but it takes DEL.
+    Type("SaveFileNameInputField", "del\x7F");
+    Press("SaveButton");
+    expectRefused(
+        R"(Can't save as "del\x7f": give a plain name, without / \ .. .debug or control characters)");
+}
+
+TEST_F(StageEditorTest, AListListsWhatItCanAndSaysWhatItCant) {
+    const auto listed = [&](std::string_view dropDown) {
+        Names options;
+        Press(dropDown);
+        Game->Step();
+        for (const Control& control : Game->Controls()) {
+            if (control.Kind == "option") options.push_back(control.Name);
+        }
+        Press(options.at(0));
+        return options;
+    };
+    Server.Store("./Stage/far.json", "{}");
+    Server.Store("./Endless/far.json", "{}");
+    Server.Store("./EndlessLevel/steep.json", R"({"Items":[]})");
+    struct Case {
+        const char* Scene;
+        const char* Folder;
+        /// The list that the server spoils, and the good replies before it.
+        const char* List;
+        int GoodReplies;
+        std::vector<std::string> Stages;
+    };
+    const Case cases[] = {
+        {"SinglePlayStageEditor",
+         "Stage",
+         "./Stage",
+         0,
+         {"--- server data", "--- local data", "mine.json"}},
+        {"EndlessPlayStageEditor",
+         "Endless",
+         "./EndlessLevel",
+         1,
+         {"--- server data", "far.json", "--- local data", "mine.json"}},
+    };
+    for (const Case& example : cases) {
+        SCOPED_TRACE(example.Scene);
+        Open(example.Scene, example.Folder);
+        Save("mine");
+        // Links that lead round in a loop, whatever they are called, can't be examined.
+        fs::create_symlink("loop2", LocalFile("loop1"));
+        fs::create_symlink("loop1", LocalFile("loop2"));
+        fs::create_symlink("loop.json", LocalFile("loop.json"));
+        Press("ConnectButton");
+        List();
+        EXPECT_THAT(listed("StageFileListDropDown"),
+                    ElementsAre("--- server data", "far.json", "--- local data", "mine.json"));
+        EXPECT_THAT(Logged.Lines(Log::Level::Warning),
+                    testing::Contains(
+                        fmt::format("Left {} out of the list: Too many levels of symbolic links",
+                                    LocalFile("loop.json").string())));
+
+        Server.SpoilReply(example.GoodReplies, [](const std::string&) {
+            return DebugTcpFrame::Encode(R"({"FileList":"not a list"})");
+        });
+        PressFor("ListButton", "no list of files");
+        EXPECT_THAT(Label("#Message"),
+                    testing::StartsWith(fmt::format(
+                        "LIST: the file server's list of {} is no list of files: ", example.List)));
+        EXPECT_THAT(listed("StageFileListDropDown"), testing::ElementsAreArray(example.Stages));
+    }
+}
+
+TEST_F(StageEditorTest, ALoadNamesTheWorkingFilesThatASaveCutShortMayHaveLeft) {
+    OpenSingle();
+    MakeBoard(2, 2);
+    const SavedPair saved = Save("cut");
+    // As a kill between the two renames leaves them: the old stage, and the twin's draft. A
+    // folder and a link at such names are a person's.
+    Files::Write(LocalFile("cut.json~001"), saved.Stage);
+    Files::Write(LocalFile("cut.debug.json~000"), saved.Twin);
+    fs::create_directory(LocalFile("cut.json~002"));
+    fs::create_symlink("cut.json", LocalFile("cut.json~003"));
+    MakeBoard(3, 1);
+    Load("cut.json");
+    EXPECT_EQ(Label("#Message"),
+              "Loaded cut.json, beside working files that a save cut short may have left: "
+              "cut.json~001, cut.debug.json~000");
+    EXPECT_EQ(TextOf("WdithInputField"), "2");
+
+    fs::remove(LocalFile("cut.json~001"));
+    fs::remove(LocalFile("cut.debug.json~000"));
+    Load("cut.json");
+    EXPECT_EQ(Label("#Message"), "Loaded cut.json");
+}
+
+TEST_F(StageEditorTest, ASaveWhoseFolderCantBeSyncedIsInPlaceAndSaysSo) {
+    OpenSingle();
+    MakeBoard(2, 2);
+    // The folder can be written and searched, but not opened to be synced.
+    fs::permissions(LocalFile(""), fs::perms(0333));
+    {
+        const WithoutOverride unprivileged;
+        Type("SaveFileNameInputField", "synced");
+        PressFor("SaveButton", "power cut");
+    }
+    fs::permissions(LocalFile(""), fs::perms::owner_all);
+    const std::string words = "What is written in " + LocalFile("").parent_path().string() +
+                              " may not outlast a power cut: can't sync the folder: Permission "
+                              "denied";
+    EXPECT_THAT(TakeErrors(), ElementsAre(words));
+    EXPECT_EQ(Label("#Message"), words);
+    EXPECT_THAT(Saved("synced", false).Stage, HasSubstr(R"("Width":2,)"));
+}
+
+TEST_F(StageEditorTest, ASaveWritesWhereALinkLeadsAndKeepsTheFilesPermissions) {
+    OpenSingle();
+    MakeBoard(2, 2);
+    Save("linked");
+    // The stage leads straight to a shelf outside the folder, the twin by way of a second link.
+    const fs::path shelf = Data.Path() / "shelf";
+    fs::create_directory(shelf);
+    fs::rename(LocalFile("linked.json"), shelf / "linked.json");
+    fs::rename(LocalFile("linked.debug.json"), shelf / "linked.debug.json");
+    fs::create_symlink(shelf / "linked.json", LocalFile("linked.json"));
+    fs::create_symlink("hop", LocalFile("linked.debug.json"));
+    fs::create_symlink("../../../../shelf/linked.debug.json", LocalFile("hop"));
+    const auto folderIsAsItWas = [&] {
+        EXPECT_EQ(fs::read_symlink(LocalFile("linked.json")), shelf / "linked.json");
+        EXPECT_EQ(fs::read_symlink(LocalFile("linked.debug.json")), "hop");
+        EXPECT_EQ(std::ranges::distance(fs::directory_iterator(LocalFile(""))), 3);
+        EXPECT_EQ(std::ranges::distance(fs::directory_iterator(shelf)), 2);
+    };
+    const auto mode = [&](const char* file) {
+        return static_cast<int>(fs::status(shelf / file).permissions());
+    };
+
+    // A read-only stage is replaced as its folder allows, by root or not, and stays read-only.
+    for (const int stageMode : {0600, 0444}) {
+        SCOPED_TRACE(fmt::format("{:o}", stageMode));
+        fs::permissions(shelf / "linked.json", fs::perms(stageMode));
+        fs::permissions(shelf / "linked.debug.json", fs::perms(0640));
+        Load("linked.json");
+        const int width = stageMode == 0600 ? 3 : 4;
+        MakeBoard(width, 1);
+        {
+            const WithoutOverride unprivileged;
+            PressFor("OverwriteButton", "Saved " + LocalFile("linked.json").string());
+        }
+        EXPECT_THAT(Files::Read(shelf / "linked.json"),
+                    HasSubstr(fmt::format(R"("Width":{},)", width)));
+        EXPECT_THAT(Files::Read(shelf / "linked.debug.json"), HasSubstr(R"("FileName":"linked")"));
+        EXPECT_EQ(mode("linked.json"), stageMode);
+        EXPECT_EQ(mode("linked.debug.json"), 0640);
+        folderIsAsItWas();
+    }
+}
+
+/// While it lives, the system fails the first call of a system function that names a file, with
+/// an input or output error, as a failing disk would: strace, attached to this thread, injects it.
+class InjectedFault {
+public:
+    InjectedFault(const std::string& function, const fs::path& file) {
+        const std::string thread = std::to_string(gettid());
+        const std::string inject = function + ":error=EIO:when=1";
+        std::vector<std::string> words = {
+            "strace", "-qq", "-o", "/dev/null",         "-p", thread,
+            "-P",     file,  "-e", "trace=" + function, "-e", "inject=" + inject};
+        std::vector<char*> arguments;
+        for (std::string& word : words) arguments.push_back(word.data());
+        arguments.push_back(nullptr);
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+        if (posix_spawnp(&_tracer, "strace", &quiet, nullptr, arguments.data(), environ) != 0)
+            _tracer = -1;
+        posix_spawn_file_actions_destroy(&quiet);
+        // The fault is set before strace attaches.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (_tracer > 0 && !IsTraced() && std::chrono::steady_clock::now() < deadline) {
+            if (waitpid(_tracer, nullptr, WNOHANG) == _tracer) _tracer = -1;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    ~InjectedFault() {
+        if (_tracer <= 0) return;
+        kill(_tracer, SIGTERM);
+        waitpid(_tracer, nullptr, 0);
+    }
+    InjectedFault(const InjectedFault&) = delete;
+    InjectedFault& operator=(const InjectedFault&) = delete;
+
+    bool IsTraced() const {
+        std::ifstream status(fmt::format("/proc/self/task/{}/status", gettid()));
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("TracerPid:")) return line != "TracerPid:\t0";
+        }
+        return false;
+    }
+
+private:
+    pid_t _tracer = -1;
+};
+
+TEST_F(StageEditorTest, AFailedPutBackIsLoggedAndNamesWhereTheOldContentIsLeft) {
+    OpenSingle();
+    MakeBoard(2, 2);
+    const std::string old = Save("back").Stage;
+    // The stage is replaced first; the twin's place, taken by a folder, then fails the save.
+    fs::remove(LocalFile("back.debug.json"));
+    fs::create_directory(LocalFile("back.debug.json"));
+    MakeBoard(3, 1);
+    {
+        // The old stage's second name, which is to be renamed back over the stage.
+        const InjectedFault failing("rename", LocalFile("back.json~001"));
+        if (!failing.IsTraced()) GTEST_SKIP() << "strace can't trace this process";
+        Type("SaveFileNameInputField", "back");
+        Press("SaveButton");
+        Game->Step();
+    }
+    const std::string failure =
+        "Can't write " + LocalFile("back.debug.json").string() + ": Is a directory";
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("Can't put " + LocalFile("back.json").string() +
+                                " back as it was: its old content is left in " +
+                                LocalFile("back.json~001").string() + ": Input/output error",
+                            failure));
+    EXPECT_THAT(Label("#Message"), testing::EndsWith("/back.debug.json: Is a directory"));
+    EXPECT_EQ(File::ReadText(LocalFile("back.json~001")), old);
+}
+
+TEST_F(StageEditorTest, ASaveThatWorkedShowsWhatItLeftBehind) {
+    OpenSingle();
+    MakeBoard(2, 2);
+    Save("left");
+    MakeBoard(3, 1);
+    {
+        // The old stage's second name, which goes once both files are in place.
+        const InjectedFault failing("unlink", LocalFile("left.json~001"));
+        if (!failing.IsTraced()) GTEST_SKIP() << "strace can't trace this process";
+        Type("SaveFileNameInputField", "left");
+        PressFor("SaveButton", "is left beside");
+    }
+    const std::string leftover = LocalFile("left.json~001").string() + " is left beside " +
+                                 LocalFile("left.json").string() +
+                                 ", a second name of its old content: Input/output error";
+    EXPECT_THAT(TakeErrors(), ElementsAre(leftover));
+    EXPECT_EQ(Label("#Message"), leftover);
+    EXPECT_THAT(Saved("left", false).Stage, HasSubstr(R"("Width":3,)"));
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "engine/services/Files.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <limits>
+#include <optional>
 #include <utility>
 
 #include <fcntl.h>
@@ -18,8 +20,50 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Stands for `errno` where every working name of a file is taken.
+constexpr int NoFreeWorkingName = -1;
+
 [[noreturn]] void ThrowFailure(std::string_view verb, const fs::path& path, int code) {
+    if (code == NoFreeWorkingName) {
+        throw Error("Can't {} {}: its working names, {}{}000 to {}{}, are all taken", verb,
+                    path.string(), path.filename().string(), Files::WorkingMark, Files::WorkingMark,
+                    Files::WorkingNameCount - 1);
+    }
     throw Error("Can't {} {}: {}", verb, path.string(), std::strerror(code));
+}
+
+/// A NUL would cut the name short, so that the write would go to another file.
+void RefuseCutName(const fs::path& path) {
+    if (path.native().find('\0') == std::string::npos) return;
+    std::string shown;
+    for (const char& letter : path.native())
+        shown += letter == '\0' ? std::string_view("\\0") : std::string_view(&letter, 1);
+    throw Error("Can't write {}: its name holds a NUL byte", shown);
+}
+
+/// Where a write to the path goes: the path itself, or, where a link lies there, the file that
+/// the link leads to in the end, so that the link stays a link, as the file is read through it.
+fs::path FinalTarget(const fs::path& path) {
+    // As many links as the system itself follows in a row.
+    constexpr int LongestChain = 40;
+    fs::path target = path;
+    for (int link = 0; link <= LongestChain; ++link) {
+        struct stat status {};
+        if (lstat(target.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return target;
+        std::error_code failure;
+        const fs::path next = fs::read_symlink(target, failure);
+        if (failure) ThrowFailure("write", path, failure.value());
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    ThrowFailure("write", path, ELOOP);
+}
+
+/// The permission bits of the file that a write is to replace, none for a new one. A read-only
+/// file is replaced as the folder allows, as before, and stays read-only.
+std::optional<mode_t> ModeToKeep(const fs::path& target) {
+    struct stat status {};
+    if (stat(target.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return status.st_mode & 07777;
 }
 
 /// A file descriptor, closed with its owner.
@@ -42,25 +86,26 @@ private:
 };
 
 /// The working names beside a file, in the order in which they are tried: each may be taken. Past
-/// 999 they grow by a digit, so that leftovers, however many, only cost a save the time to pass
-/// them.
+/// 999 they grow by a digit, so that a thousand leftovers only cost a save the time to pass them.
 fs::path WorkingName(const fs::path& path, int number) {
     return fmt::format("{}{}{:03}", path.string(), Files::WorkingMark, number);
 }
 
-constexpr int WorkingNameCount = std::numeric_limits<int>::max();
-
 /// Creates a new, empty working file beside the file. Never opens one that is there already, nor
-/// follows a link.
+/// follows a link. Fails with `errno` set, `NoFreeWorkingName` when all names are taken.
 OpenFile CreateWorkingFile(const fs::path& path, fs::path& created) {
-    for (int number = 0; number < WorkingNameCount; ++number) {
+    for (int number = 0; number < Files::WorkingNameCount; ++number) {
         created = WorkingName(path, number);
         const int descriptor =
             open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (descriptor >= 0) return OpenFile(descriptor);
-        if (errno != EEXIST) break;
+        if (errno != EEXIST) {
+            created.clear();
+            return OpenFile(-1);
+        }
     }
     created.clear();
+    errno = NoFreeWorkingName;
     return OpenFile(-1);
 }
 
@@ -93,15 +138,38 @@ bool WriteAll(int descriptor, std::string_view bytes) {
     return true;
 }
 
-/// Writes the bytes into a new working file beside the file, and onto the disk. `draft` names
-/// the file once it exists, also when writing into it failed.
-bool WriteDraft(const fs::path& path, std::string_view bytes, fs::path& draft) {
+/// Writes the bytes into a new working file beside the file, with the given permission bits, and
+/// onto the disk. `draft` names the file once it exists, also when writing into it failed.
+bool WriteDraft(const fs::path& path, std::string_view bytes, std::optional<mode_t> mode,
+                fs::path& draft) {
     OpenFile file = CreateWorkingFile(path, draft);
-    return file.IsOpen() && WriteAll(file.Get(), bytes) && fsync(file.Get()) == 0 && file.Close();
+    // Set before the bytes go in, so that a private file's content is never open to others.
+    return file.IsOpen() && (!mode || fchmod(file.Get(), *mode) == 0) &&
+           WriteAll(file.Get(), bytes) && fsync(file.Get()) == 0 && file.Close();
 }
 
 /// Says which file a write leaves behind, and why.
 using Leftovers = std::vector<std::string>;
+
+/// Syncs the folders that hold the files, so that the renames into them outlast a power cut, and
+/// says where it can't: those files are in place all the same, and read as written.
+void SyncFolders(const std::vector<fs::path>& files, Leftovers& leftovers) {
+    std::vector<fs::path> folders;
+    for (const fs::path& file : files) {
+        fs::path folder = file.parent_path().empty() ? "." : file.parent_path();
+        if (std::ranges::find(folders, folder) == folders.end())
+            folders.push_back(std::move(folder));
+    }
+    for (const fs::path& folder : folders) {
+        const OpenFile handle(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        // EINVAL: a file system that keeps folders in no way that needs a sync.
+        if (handle.IsOpen() && (fsync(handle.Get()) == 0 || errno == EINVAL)) continue;
+        leftovers.push_back(
+            fmt::format("What is written in {} may not outlast a power cut: can't "
+                        "sync the folder: {}",
+                        folder.string(), std::strerror(errno)));
+    }
+}
 
 /// Removes a working file, or says that it is left.
 void Remove(const fs::path& file, std::string_view what, const fs::path& path,
@@ -114,7 +182,9 @@ void Remove(const fs::path& file, std::string_view what, const fs::path& path,
 
 /// One file of `WriteTogether` on its way from its draft to its place.
 struct Replacement {
+    /// The file that is written: the one named, or the one that a link there leads to.
     fs::path Path;
+    std::optional<mode_t> Mode;
     /// Empty until it exists.
     fs::path Draft;
     /// A second name for the old content, kept until all files are in place; empty while there
@@ -129,7 +199,7 @@ struct Replacement {
         const auto status = fs::symlink_status(Path, missing);
         // A folder in the file's place is left to the rename, which refuses it.
         if (!fs::exists(status) || fs::is_directory(status)) return true;
-        for (int number = 0; number < WorkingNameCount; ++number) {
+        for (int number = 0; number < Files::WorkingNameCount; ++number) {
             fs::path name = WorkingName(Path, number);
             if (linkat(AT_FDCWD, Path.c_str(), AT_FDCWD, name.c_str(), 0) == 0) {
                 Kept = std::move(name);
@@ -137,6 +207,7 @@ struct Replacement {
             }
             if (errno != EEXIST) return MoveAside();
         }
+        errno = NoFreeWorkingName;
         return false;
     }
 
@@ -247,20 +318,31 @@ std::string Files::ReadOwn(const std::filesystem::path& path, std::size_t longes
     return bytes;
 }
 
-void Files::Write(const std::filesystem::path& path, std::string_view bytes) {
+void Files::Write(const std::filesystem::path& named, std::string_view bytes) {
+    RefuseCutName(named);
+    const fs::path path = FinalTarget(named);
+    const std::optional<mode_t> mode = ModeToKeep(path);
     std::filesystem::path draft;
-    if (!WriteDraft(path, bytes, draft) || std::rename(draft.c_str(), path.c_str()) != 0) {
+    if (!WriteDraft(path, bytes, mode, draft) || std::rename(draft.c_str(), path.c_str()) != 0) {
         const int code = errno;
         Leftovers leftovers;
         if (!draft.empty()) Remove(draft, "a draft of it", path, leftovers);
         for (const std::string& leftover : leftovers) Log::Error("{}", leftover);
         ThrowFailure("write", path, code);
     }
+    Leftovers unsynced;
+    SyncFolders({path}, unsynced);
+    for (const std::string& words : unsynced) Log::Error("{}", words);
 }
 
 std::vector<std::string> Files::WriteTogether(std::span<const Content> files) {
+    for (const Content& file : files) RefuseCutName(file.Path);
     std::vector<Replacement> replacements;
-    for (const Content& file : files) replacements.push_back({file.Path});
+    for (const Content& file : files) {
+        fs::path path = FinalTarget(file.Path);
+        const std::optional<mode_t> mode = ModeToKeep(path);
+        replacements.push_back({std::move(path), mode});
+    }
     const auto fail = [&](const Replacement& failed) {
         const int code = errno;
         Leftovers leftovers;
@@ -270,7 +352,8 @@ std::vector<std::string> Files::WriteTogether(std::span<const Content> files) {
     };
 
     for (std::size_t i = 0; i < files.size(); ++i) {
-        if (!WriteDraft(files[i].Path, files[i].Bytes, replacements[i].Draft)) {
+        if (!WriteDraft(replacements[i].Path, files[i].Bytes, replacements[i].Mode,
+                        replacements[i].Draft)) {
             fail(replacements[i]);
         }
     }
@@ -282,13 +365,45 @@ std::vector<std::string> Files::WriteTogether(std::span<const Content> files) {
         replacement.IsReplaced = true;
     }
     Leftovers leftovers;
+    std::vector<fs::path> written;
     for (const Replacement& replacement : replacements) {
         if (!replacement.Kept.empty()) {
             Remove(replacement.Kept, "a second name of its old content", replacement.Path,
                    leftovers);
         }
+        written.push_back(replacement.Path);
     }
+    SyncFolders(written, leftovers);
     return leftovers;
+}
+
+std::vector<std::filesystem::path> Files::WorkingFilesBeside(const std::filesystem::path& named) {
+    fs::path path;
+    try {
+        path = FinalTarget(named);
+    } catch (const Error&) {
+        path = named;
+    }
+    const std::string prefix = path.filename().string() + std::string(WorkingMark);
+    const auto isWorkingName = [&](const std::string& name) {
+        if (!name.starts_with(prefix)) return false;
+        const std::string_view number = std::string_view(name).substr(prefix.size());
+        return number.size() >= 3 && number.size() <= 4 &&
+               std::ranges::all_of(number, [](unsigned char digit) { return std::isdigit(digit); });
+    };
+    std::vector<std::filesystem::path> found;
+    std::error_code failure;
+    fs::directory_iterator entries(path.parent_path(), failure);
+    for (; !failure && entries != fs::end(entries); entries.increment(failure)) {
+        std::error_code unexamined;
+        // A write makes only plain files.
+        if (isWorkingName(entries->path().filename()) &&
+            fs::is_regular_file(entries->symlink_status(unexamined))) {
+            found.push_back(entries->path());
+        }
+    }
+    std::ranges::sort(found);
+    return found;
 }
 
 }  // namespace Kovra::Engine

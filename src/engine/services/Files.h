@@ -44,7 +44,10 @@ public:
     /// a longer file throws `Error`.
     static std::string ReadOwn(const std::filesystem::path& path, std::size_t longest);
     /// Writes beside the file, flushes and renames over it, so that a crash or a full disk leaves
-    /// the old content whole. The folder must exist.
+    /// the old content whole, then syncs the folder, so that a power cut can't undo it. The folder
+    /// must exist. A folder that can't be synced is logged as an error; the file is written.
+    /// Where a link lies at the path, the file that it leads to is written, in its own folder.
+    /// The file keeps its permission bits, also when they make it read-only.
     static void Write(const std::filesystem::path& path, std::string_view bytes);
 
     /// A file and what `WriteTogether` is to write into it.
@@ -52,22 +55,28 @@ public:
         std::filesystem::path Path;
         std::string Bytes;
     };
-    /// Writes the files as one: each takes its new content, or, when any of them fails, none does.
+    /// Writes the files as one, each as `Write` does: each takes its new content, or, when any of
+    /// them fails, none does.
     /// All drafts are written before any file is replaced, and a file that was replaced before
     /// the failure gets its old content back. The folders must exist. What it throws names the
     /// file that was to be written, and what it can't put back on the way is logged as an error.
     /// Returns, in words for the caller to report, each working file that it had to leave behind
-    /// once the files were written.
+    /// once the files were written, and each folder that it couldn't sync after them.
     static std::vector<std::string> WriteTogether(std::span<const Content> files);
+    /// The working files that lie beside the file, such as those that a write cut short left.
+    static std::vector<std::filesystem::path> WorkingFilesBeside(const std::filesystem::path& path);
 
     /// The writes' own working files (drafts, and old content kept until all files are in place)
-    /// lie beside the file, named after it with this mark and a number of three digits or more
+    /// lie beside the file, named after it with this mark and a number from `~000` to `~9999`
     /// added, the first that is free. Each is a new file that the write creates for itself: it
     /// never opens or replaces a file that is there already, nor follows a link, so that one left
     /// by a write that was cut short, or a person's, is never touched and never in the way.
     static constexpr std::string_view WorkingMark = "~";
-    /// How many bytes a working file's name adds to the file's name.
-    static constexpr std::size_t WorkingNameGrowth = WorkingMark.size() + 3;
+    /// How many working names a file has. Far more than saves cut short leave behind, and few
+    /// enough that a write for which all are taken soon fails.
+    static constexpr int WorkingNameCount = 10000;
+    /// How many bytes the longest working name, `~9999`, adds to the file's name.
+    static constexpr std::size_t WorkingNameGrowth = WorkingMark.size() + 4;
     /// The longest name of a file that `Write` can write, in bytes: its working files' names are
     /// longer, and file systems take names of up to 255 bytes.
     static constexpr std::size_t LongestName = 255 - WorkingNameGrowth;

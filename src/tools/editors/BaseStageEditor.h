@@ -116,7 +116,8 @@ protected:
     };
 
     Routine _UpDateStageFileList();
-    /// The stage files that the server has in a folder under its root. Throws `NoAnswer`.
+    /// The stage files that the server has in a folder under its root. Throws `NoAnswer`, or an
+    /// `ActionFailure` that names the folder when the reply is no list.
     RoutineOf<std::vector<ServerFileInfo>> ListServerFiles(std::string folder);
     /// Empty when the file is missing or the link is down. Throws `NoAnswer`.
     RoutineOf<std::string> LoadText(Target type, std::string fileFullPath);

@@ -33,10 +33,28 @@ bool ContainsInAnyCase(std::string_view text, std::string_view part) {
     return !std::ranges::search(text, part, {}, lower, lower).empty();
 }
 
+/// Whether the name holds a control character, such as a line break, which no file name should:
+/// a NUL would cut the path short, so that the save would write another file.
+bool HoldsControlCharacter(std::string_view name) {
+    return std::ranges::any_of(
+        name, [](unsigned char letter) { return letter < 0x20 || letter == 0x7F; });
+}
+
 /// Whether a listed name stays within the folder that it was listed for.
 bool StaysInFolder(const std::string& name) {
     const fs::path path = IO::File::ConvertOSPathToEnginePath(name);
     return path.is_relative() && std::find(path.begin(), path.end(), "..") == path.end();
+}
+
+/// Whether a listed entry is a plain file, or a link to one. One that can't be examined, such as a
+/// link that leads round in a loop, is left out with a word in the log, so that the rest is
+/// listed.
+bool IsPlainFile(const fs::directory_entry& entry) {
+    std::error_code failure;
+    const bool isPlainFile = entry.is_regular_file(failure);
+    if (failure)
+        Log::Warning("Left {} out of the list: {}", entry.path().string(), failure.message());
+    return isPlainFile;
 }
 
 /// A reply that is no such record says nothing.
@@ -64,6 +82,18 @@ public:
 private:
     std::vector<Files::Content>*& _gathering;
 };
+
+/// The names of the working files that lie beside a local stage and its twin, such as those of a
+/// save that was cut short between its renames.
+Names WorkingFilesBeside(const ServerFileInfo& file) {
+    Names names;
+    if (file.type != IO::File::Target::Local) return names;
+    for (const std::string& path : {file.FullPath(), StageDebugFile::PathBeside(file.FullPath())}) {
+        for (const fs::path& working : Files::WorkingFilesBeside(path))
+            names.push_back(working.filename());
+    }
+    return names;
+}
 
 /// Runs `step`, and names the file in what it throws.
 template <class Step>
@@ -153,7 +183,14 @@ RoutineOf<std::vector<ServerFileInfo>> BaseStageEditor::ListServerFiles(std::str
     const std::string directory = "./" + folder;
     const std::string reply =
         co_await SendTcpMessageAndResultMessage(CreateFileListMessage(directory));
-    Names names = ReadReply<FileListData>(reply).FileList;
+    if (reply.empty()) co_return files;
+    Names names;
+    try {
+        names = FromJson<FileListData>(reply).FileList;
+    } catch (const Error& error) {
+        throw ActionFailure("the file server's list of {} is no list of files: {}", directory,
+                            error.what());
+    }
     IgnoreItem(names);
     for (const std::string& name : names) {
         if (StaysInFolder(name)) {
@@ -168,12 +205,16 @@ RoutineOf<std::vector<ServerFileInfo>> BaseStageEditor::ListServerFiles(std::str
 std::vector<ServerFileInfo> BaseStageEditor::ListLocalFiles() const {
     const std::string directory = LocalFolder();
     Names names;
-    std::error_code noFolder;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(
-             directory, fs::directory_options::skip_permission_denied, noFolder)) {
-        if (entry.is_regular_file() && entry.path().extension() == StageFile::Extension) {
-            names.push_back(entry.path().lexically_relative(directory));
+    std::error_code failure;
+    fs::recursive_directory_iterator entries(
+        directory, fs::directory_options::skip_permission_denied, failure);
+    for (; !failure && entries != fs::end(entries); entries.increment(failure)) {
+        if (IsPlainFile(*entries) && entries->path().extension() == StageFile::Extension) {
+            names.push_back(entries->path().lexically_relative(directory));
         }
+    }
+    if (failure && failure != std::errc::no_such_file_or_directory) {
+        Log::Warning("Listed only a part of {}: {}", directory, failure.message());
     }
     IgnoreItem(names);
     std::ranges::sort(names);
@@ -188,8 +229,8 @@ Routine BaseStageEditor::_UpDateStageFileList() {
     std::exception_ptr silence;
     try {
         serverFiles = co_await ListServerFiles(GetSaveParentDirectoryName());
-    } catch (const NoAnswer&) {
-        // The local files are listed all the same.
+    } catch (const ActionFailure&) {
+        // Such as `NoAnswer`. The local files are listed all the same.
         silence = std::current_exception();
     }
 
@@ -217,6 +258,9 @@ Routine BaseStageEditor::_OnLoad() {
         throw Error("Can't load: no file is chosen. Press LIST and choose one");
     }
     const ServerFileInfo file = *_stageFileInfo[chosen];
+    if (HoldsControlCharacter(file.filename)) {
+        throw Error("Can't load {:?}: its name holds a control character", file.filename);
+    }
     const std::string name = fs::path(file.filename).stem();
 
     const std::string stageText = co_await _LoadSync(file);
@@ -241,8 +285,15 @@ Routine BaseStageEditor::_OnLoad() {
     InFile(file.filename, [&] { _OnLoad(stage, twin ? &*twin : nullptr); });
     _currentSelectStageInfo = file;
     SetSaveFileName(name);
-    Report(Log::Level::Info,
-           fmt::format("Loaded {}{}", file.filename, twin ? "" : " without a twin"));
+    const std::string loaded =
+        fmt::format("Loaded {}{}", file.filename, twin ? "" : " without a twin");
+    if (const Names working = WorkingFilesBeside(file); !working.empty()) {
+        Report(Log::Level::Warning,
+               fmt::format("{}, beside working files that a save cut short may have left: {}",
+                           loaded, fmt::join(working, ", ")));
+    } else {
+        Report(Log::Level::Info, loaded);
+    }
 }
 
 Routine BaseStageEditor::OverwriteLoaded() {
@@ -259,8 +310,11 @@ Routine BaseStageEditor::SaveByName() {
     const std::string fileName = name + std::string(StageFile::Extension);
     // One like "a.debug" would replace the twin of "a".
     if (name.find_first_of("/\\") != name.npos || Contains(name, "..") ||
-        ContainsInAnyCase(fileName, StageDebugFile::Extension)) {
-        throw Error("Can't save as \"{}\": give a plain name, without / \\ .. or .debug", name);
+        ContainsInAnyCase(fileName, StageDebugFile::Extension) || HoldsControlCharacter(name)) {
+        throw Error(
+            "Can't save as {:?}: give a plain name, without / \\ .. .debug or control "
+            "characters",
+            name);
     }
     const std::string folder =
         saveType == Target::Local ? LocalFolder() : "./" + GetSaveParentDirectoryName();
@@ -311,7 +365,7 @@ Names BaseStageEditor::GetEnginePathFiles(const std::string& path) {
     Names files;
     std::error_code noFolder;
     for (const fs::directory_entry& entry : fs::directory_iterator(path, noFolder)) {
-        if (entry.is_regular_file())
+        if (IsPlainFile(entry))
             files.push_back(IO::File::ConvertOSPathToEnginePath(entry.path().string()));
     }
     if (noFolder) Log::Info("BaseStageEditor::GetEnginePathFiles::is not found path({})", path);
