@@ -212,6 +212,16 @@ TEST_F(TimeAndLives, TheTitleCountsDownByFramesAndAsksAgainEveryHalfMinute) {
     EXPECT_EQ(countdownASecondAfter(1s), "01:35");
     EXPECT_EQ(countdownASecondAfter(100s), "04:55");
     EXPECT_EQ(user.Life, 2);
+
+    // Half a minute after the last query, though New York's clocks went back an hour meanwhile.
+    if (!std::filesystem::exists("/usr/share/zoneinfo/America/New_York")) return;
+    const TimeZone zone;
+    TimeZone::Set("America/New_York");
+    Now = std::chrono::sys_days{2024y / 11 / 3} + 5h + 59min + 40s;
+    Run(lives.UpdateCurrentTime());
+    Now += 31s;
+    lives.Update();
+    EXPECT_TRUE(lives.IsUpdateingCurrentTime());
 }
 
 }  // namespace
