@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/services/Resources.h"
 #include "foundation/application/Main.h"
+#include "foundation/scenes/SceneLoader.h"
 #include "foundation/tables/LoadSceneDataManager.h"
 
 namespace Kovra {
@@ -59,6 +60,10 @@ Game::Game(const LaunchOptions& options, Backend backend)
         Close();
         throw;
     }
+}
+
+const std::string& Game::Failure() const {
+    return Main::Instance()->SceneLoader->FatalFailure;
 }
 
 Game::~Game() {

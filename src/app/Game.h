@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "app/LaunchOptions.h"
@@ -16,6 +17,9 @@ public:
     ~Game();
 
     void RunFrame(float elapsed) { _host.RunFrame(elapsed); }
+    /// Why the game can't go on, such as a scene that failed to load once the scene before it had
+    /// gone, which would leave the screen blank; empty while it can.
+    const std::string& Failure() const;
     void SetInBackground(bool isInBackground) { _host.SetInBackground(isInBackground); }
 
 private:

@@ -1,8 +1,12 @@
 #include "app/LaunchOptions.h"
 
 #include <cstdlib>
+#include <optional>
+#include <vector>
 
 #include <CLI/CLI.hpp>
+#include <pwd.h>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "engine/services/Files.h"
@@ -14,6 +18,19 @@ namespace {
 /// Settings that the game reads, but that the content leaves unset.
 constexpr std::string_view UnsetSettings[] = {"RandomSeed", "BattleLinkPort"};
 
+/// The home folder that the system's user database gives, if it gives an absolute one.
+std::optional<std::filesystem::path> HomeOfUser() {
+    passwd entry{};
+    passwd* found = nullptr;
+    std::vector<char> text(65536);
+    if (getpwuid_r(getuid(), &entry, text.data(), text.size(), &found) != 0 || !found ||
+        !found->pw_dir) {
+        return std::nullopt;
+    }
+    std::filesystem::path home = found->pw_dir;
+    return home.is_absolute() ? std::optional(std::move(home)) : std::nullopt;
+}
+
 std::filesystem::path UserDataFolder() {
     // A relative path is to be ignored, or the folder would move with the current one.
     if (const char* data = std::getenv("XDG_DATA_HOME");
@@ -21,8 +38,17 @@ std::filesystem::path UserDataFolder() {
         return std::filesystem::path(data) / "kovra";
     }
     const char* home = std::getenv("HOME");
-    if (!home || !*home) throw Error("There is no home folder: give --data-dir DIR");
-    return std::filesystem::path(home) / ".local/share/kovra";
+    if (home && std::filesystem::path(home).is_absolute()) {
+        return std::filesystem::path(home) / ".local/share/kovra";
+    }
+    if (const auto user = HomeOfUser()) return *user / ".local/share/kovra";
+    if (home && *home) {
+        throw Error(
+            "The home folder \"{}\" is no absolute path, and the user database has none: "
+            "give --data-dir DIR",
+            home);
+    }
+    throw Error("There is no home folder: give --data-dir DIR");
 }
 
 /// A misspelt key would otherwise leave its setting as it was without a word.

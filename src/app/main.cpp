@@ -30,6 +30,7 @@ void Play(LaunchOptions options) {
         if (!window.HasFocus()) WaitInBackground(window, game);
         const Clock::time_point now = Clock::now();
         game.RunFrame(std::chrono::duration<float>(now - std::exchange(last, now)).count());
+        if (!game.Failure().empty()) throw Error("{}", game.Failure());
         window.Present();
         if (const std::string& scene = World::Get().MainSceneName(); scene != shown) {
             Log::Debug("Showing {}", shown = scene);

@@ -1,5 +1,7 @@
+#include <pwd.h>
 #include <sys/wait.h>
 
+#include "app/LaunchOptions.h"
 #include "engine/services/Files.h"
 #include "support/EngineTest.h"
 
@@ -71,6 +73,10 @@ TEST_F(CommandLineTest, WhatIsGivenIsTakenAsItIsMeantOrRefusedByName) {
         {"kovra-drive --add-content nowhere", 2,
          "--add-content: Directory does not exist: nowhere"},
         {"kovra-drive --settings codes.json", 1, "the settings KeyCode and SaltCode"},
+        {"head -c 1048577 /dev/zero >long.json && kovra-drive --settings long.json", 1,
+         "long.json: it is longer than the 1048576 bytes that it can be"},
+        {"mkfifo pipe && { sleep 1 && cat typo.json >pipe & } && kovra-drive --settings pipe", 0,
+         R"(pipe: "RandomSed" names no setting, and is ignored)"},
         {"kovra-drive --scene SinglePlay --stage stage.json", 1,
          "Stage: HoleTypes has 1 entry, but a 2 x 1 board needs 2"},
     };
@@ -79,6 +85,55 @@ TEST_F(CommandLineTest, WhatIsGivenIsTakenAsItIsMeantOrRefusedByName) {
             Run(fmt::format("exec </dev/null; export SPDLOG_LEVEL=warn; {}", command));
         EXPECT_EQ(outcome.Status, status) << command;
         EXPECT_THAT(outcome.Lines, ElementsAre(HasSubstr(line))) << command;
+    }
+}
+
+TEST_F(CommandLineTest, AScreenThatFailsToLoadEndsTheGameAndSaysWhy) {
+    std::filesystem::create_directories(_folder.Path() / "extra/Scene");
+    Files::Write(
+        _folder.Path() / "extra/Scene/StandAloneTitle.json",
+        R"({"objects":[{"name":"A","components":[{"$type":"Image","sprite":"Art/No"}]}]})");
+    const Outcome outcome =
+        Run("exec </dev/null; export SPDLOG_LEVEL=off SDL_VIDEODRIVER=offscreen "
+            "SDL_AUDIODRIVER=dummy; timeout 30 kovra --add-content extra");
+    EXPECT_EQ(outcome.Status, 1);
+    EXPECT_THAT(outcome.Lines, ElementsAre("kovra: Loading StandAloneTitle failed: "
+                                           "Scene/StandAloneTitle: A (Image): sprite: there is "
+                                           "no resource \"Art/No\""));
+}
+
+// Else the data folder would move with the current one, and the progress seem lost.
+TEST(DataFolder, OnlyAnAbsoluteFolderOfTheEnvironmentIsTakenAndElseTheUsersOwn) {
+    const passwd* user = getpwuid(getuid());
+    ASSERT_NE(user, nullptr);
+    const std::string own = fmt::format("{}/.local/share/kovra", user->pw_dir);
+    struct Saved {
+        static std::optional<std::string> Get(const char* name) {
+            const char* value = std::getenv(name);
+            return value ? std::optional<std::string>(value) : std::nullopt;
+        }
+        std::optional<std::string> Home = Get("HOME");
+        std::optional<std::string> Data = Get("XDG_DATA_HOME");
+        ~Saved() {
+            for (const auto& [name, value] : {std::pair("HOME", Home), {"XDG_DATA_HOME", Data}}) {
+                value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+            }
+        }
+    } saved;
+    const std::tuple<const char*, const char*, std::string> cases[] = {
+        {"/home/a", nullptr, "/home/a/.local/share/kovra"},
+        {"/home/a", "/data", "/data/kovra"},
+        {"/home/a", "data", "/home/a/.local/share/kovra"},
+        {"home", nullptr, own},
+        {"home", "data", own},
+        {"", nullptr, own},
+        {nullptr, nullptr, own},
+    };
+    for (const auto& [home, data, folder] : cases) {
+        home ? setenv("HOME", home, 1) : unsetenv("HOME");
+        data ? setenv("XDG_DATA_HOME", data, 1) : unsetenv("XDG_DATA_HOME");
+        EXPECT_EQ(LaunchOptions().ForHost().DataFolder, folder)
+            << (home ? home : "no HOME") << ", " << (data ? data : "no XDG_DATA_HOME");
     }
 }
 

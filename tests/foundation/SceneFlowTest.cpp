@@ -197,20 +197,25 @@ TEST_F(SceneFlow, RequestsDuringALoadOrItsUncoveringAreDropped) {
     EXPECT_EQ(Game->Scene(), "Ending");
 }
 
+// Only a request that can't be met leaves the scene before in working order; after any other
+// fault no scene is left to show.
 TEST_F(SceneFlow, NoFaultyTableOrSceneLeavesTheLoaderStuck) {
-    Open();
-    const std::tuple<SceneType, const char*, const char*> faults[] = {
-        {SceneType::SinglePlay, "no such row", "Title"},
-        {SceneType::AreaMap, "\"Nowhere\" is not a scene type", "Title"},
-        {SceneType::MultiPlay, "Scene/ReplayButtlePlay", "Title"},
-        {SceneType::MissionList, "Unknown", "Title"},
-        {SceneType::Bootstrap, "NoProcessor was not set up", "Bootstrap"},
+    SceneLoader& loader = Open();
+    const std::tuple<SceneType, const char*, const char*, bool> faults[] = {
+        {SceneType::SinglePlay, "no such row", "Title", false},
+        {SceneType::AreaMap, "\"Nowhere\" is not a scene type", "Title", false},
+        {SceneType::MultiPlay, "Scene/ReplayButtlePlay", "Title", false},
+        {SceneType::MissionList, "Unknown", "Title", true},
+        {SceneType::Bootstrap, "NoProcessor was not set up", "Bootstrap", true},
     };
-    for (const auto& [scene, message, sceneAfter] : faults) {
+    for (const auto& [scene, message, sceneAfter, isFatal] : faults) {
         Load(SceneType::Title);
+        loader.FatalFailure.clear();
         Load(scene);
-        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(message)));
+        const std::vector<std::string> errors = TakeErrors();
+        EXPECT_THAT(errors, ElementsAre(HasSubstr(message)));
         EXPECT_EQ(Game->Scene(), sceneAfter);
+        EXPECT_EQ(loader.FatalFailure, isFatal ? errors.front() : "") << message;
     }
 }
 

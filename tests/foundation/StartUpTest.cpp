@@ -84,7 +84,7 @@ TEST_F(StartUp, KeepsEveryDamagedSaveUnderAnotherNameAndStartsAfresh) {
     Launch();
     const std::string good = Files::Read(SaveFile);
     // Among them, texts that read as JSON and name none of the record's fields, such as the other
-    // record, and a file longer than any record.
+    // record, and files longer than any record, one of them a whole record.
     const std::string damaged[] = {
         "abc",
         "\xff\xff\xff\xff" + good.substr(4),
@@ -95,6 +95,7 @@ TEST_F(StartUp, KeepsEveryDamagedSaveUnderAnotherNameAndStartsAfresh) {
         Sealed("[]"),
         Sealed(LocalStorage::LoadData(Data.Path() / Main::GameOptionDataFileName, true)),
         std::string(LocalStorage::LongestSaveFile + 1, '\0'),
+        Sealed(R"({"Life":1})" + std::string(LocalStorage::LongestSaveFile - 14, ' ')),
     };
     std::vector<std::string> kept;
     for (const std::string& bytes : damaged) {
@@ -171,6 +172,26 @@ TEST_F(StartUp, ARecordThatCantBeReadIsLeftWhereItIsAndNeverSavedOver) {
         fs::remove_all(file);
         Files::Write(file, good);
     }
+}
+
+TEST_F(StartUp, RecordsInAFolderThatCantBeSearchedAreLeftAsTheyAre) {
+    namespace fs = std::filesystem;
+    Launch();
+    const std::string good = Files::Read(SaveFile);
+    fs::permissions(Data.Path(), fs::perms::owner_read | fs::perms::owner_write);
+    {
+        const WithoutOverride unprivileged;
+        Launch().UserData->RecoverLife(1);
+    }
+    fs::permissions(Data.Path(), fs::perms::owner_all);
+    const auto refusal = [&](const char* name) {
+        return fmt::format("{} is left as it is, and won't be saved over: Can't read {}: {}", name,
+                           (Data.Path() / name).string(), "Permission denied");
+    };
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(refusal(Main::UserDataFileName), refusal(Main::GameOptionDataFileName),
+                            HasSubstr("KovraTrialData was not saved")));
+    EXPECT_EQ(Files::Read(SaveFile), good);
 }
 
 TEST_F(StartUp, ASaveOfARecordChangesNoOtherFile) {
@@ -280,6 +301,75 @@ TEST_F(StartUp, ASaveThatFailsHalfWayIsReportedAndLeavesTheOldRecordWhole) {
     EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(Data.Path())), 2);
 }
 
+TEST_F(StartUp, ARecordTooLongToBeReadBackIsNeverSaved) {
+    UserData& user = *Launch().UserData;
+    user.Life = 2;
+    Main::Instance()->SaveUserData();
+    const std::string before = Files::Read(SaveFile);
+
+    user.SetSuccessMission(MissionModeType::EndlessPlay,
+                           std::string(LocalStorage::LongestSaveFile, '4'));
+    Main::Instance()->SaveUserData();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("KovraTrialData was not saved: " +
+                                                    SaveFile.string() + ": the file would take")));
+    EXPECT_EQ(Files::Read(SaveFile), before);
+    EXPECT_EQ(Launch().UserData->Life, 2);
+}
+
+TEST_F(StartUp, ValuesOutOfRangeAreHeldToItWhenLoaded) {
+    Launch();
+    using Read = std::function<double(const Main&)>;
+    const Read life = [](const Main& main) { return main.UserData->Life; };
+    const auto option = [](float TetriminoControlParam::*field) -> Read {
+        return [=](const Main& main) { return main.GameOptionData->TetriminoControlParam.*field; };
+    };
+    const Read music = [](const Main& main) { return main.GameOptionData->SoundVolume.BGM; };
+    const auto* user = Main::UserDataFileName;
+    const auto* options = Main::GameOptionDataFileName;
+    // Beyond a float, a number is read as the largest one.
+    const struct {
+        const char* File;
+        const char* Text;
+        Read Value;
+        double Held;
+        const char* Note;
+    } cases[] = {
+        {user, R"({"Life":99999})", life, 5, "Life 99999 is out of range, and 5 is used"},
+        {user, R"({"Life":-3})", life, 0, "Life -3 is out of range, and 0 is used"},
+        {options, R"({"TetriminoControlParam":{"Offset":1e30}})",
+         option(&TetriminoControlParam::Offset), 3, "Offset 1e+30 is out of range, and 3 is used"},
+        {options, R"({"TetriminoControlParam":{"Offset":-1e39}})",
+         option(&TetriminoControlParam::Offset), 0, "Offset -3.4028235e+38 is out of range"},
+        {options, R"({"TetriminoControlParam":{"ControllerSize":1e30}})",
+         option(&TetriminoControlParam::ControllerSize), 1.5, "ControllerSize 1e+30"},
+        {options, R"({"TetriminoControlParam":{"ControllerSize":0}})",
+         option(&TetriminoControlParam::ControllerSize), 0.5, "ControllerSize 0"},
+        {options, R"({"TetriminoControlParam":{"Scale":0}})", option(&TetriminoControlParam::Scale),
+         0.5, "Scale 0 is out of range, and 0.5 is used"},
+        {options, R"({"TetriminoControlParam":{"Scale":1e39}})",
+         option(&TetriminoControlParam::Scale), 2, "Scale 3.4028235e+38"},
+        {options, R"({"TetriminoControlParam":{"LandingTime":1e30}})",
+         option(&TetriminoControlParam::LandingTime), 2, "LandingTime 1e+30"},
+        {options, R"({"SoundVolume":{"BGM":-1}})", music, 0, "BGM -1 is out of range"},
+    };
+    for (const auto& [file, text, value, held, note] : cases) {
+        Files::Write(Data.Path() / file, Sealed(text));
+        const Main& main = Launch();
+        EXPECT_EQ(value(main), held) << text;
+        EXPECT_THAT(Logged.Lines(Log::Level::Warning),
+                    testing::Contains(testing::AllOf(testing::StartsWith(file), HasSubstr(note))));
+        main.SaveUserData();
+        main.SaveGameOptionData();
+        EXPECT_EQ(value(Launch()), held) << text << " is saved as it is held";
+    }
+    // Within their ranges, values are kept as they are.
+    Files::Write(Data.Path() / options,
+                 Sealed(R"({"TetriminoControlParam":{"Offset":2.5,"Scale":1.5}})"));
+    EXPECT_EQ(Launch().GameOptionData->TetriminoControlParam.Offset, 2.5);
+    EXPECT_EQ(Main::Instance()->GameOptionData->TetriminoControlParam.Scale, 1.5);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(StartUp, MissionFlagsSurviveARecordWithTooFewLists) {
     Launch();
     Files::Write(SaveFile, Sealed(R"({"MissionSuccessFlagsDatas":{"Datas":[]}})"));
@@ -312,7 +402,7 @@ TEST_F(StartUp, SeedsFromTheTimeOfDayUnlessASeedIsSet) {
         Launch();
         return RandomProvider::Instance()->GetThreadRandom().Seed();
     };
-    WallClock::SetSource([] { return LocalDateTime(24h * 20000 + 9h + 5min + 7s + 42ms); });
+    WallClock::SetSource([] { return UnixDateTime(24h * 20000 + 9h + 5min + 7s + 42ms); });
     EXPECT_EQ(seedAfterLaunch(), 90507042u);
     Options.Seed = 12;
     EXPECT_EQ(seedAfterLaunch(), 12u);

@@ -16,8 +16,34 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// Nine in the morning on the device, which is read as this midnight UTC.
+/// Midnight UTC, as the device's clock gives it in any zone.
 constexpr double DeviceTime = 20000 * 86400.0;
+
+/// Sets the device's time zone, and puts back the one before when it goes.
+class TimeZone {
+public:
+    TimeZone() {
+        if (const char* zone = std::getenv("TZ")) _before = zone;
+    }
+    ~TimeZone() {
+        if (_before) {
+            setenv("TZ", _before->c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
+        tzset();
+    }
+    TimeZone(const TimeZone&) = delete;
+    TimeZone& operator=(const TimeZone&) = delete;
+
+    static void Set(const char* zone) {
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+
+private:
+    std::optional<std::string> _before;
+};
 
 class TimeAndLives : public ApplicationTest {
 protected:
@@ -49,7 +75,7 @@ protected:
         return getter.NowTime();
     }
 
-    LocalDateTime Now{24h * 20000 + 9h + 999ms};
+    UnixDateTime Now{24h * 20000 + 999ms};
     TcpListener Server{0};
 };
 
@@ -130,6 +156,38 @@ TEST_F(TimeAndLives, TheTimeBringsTheDueLivesAndTheCountdownWithIt) {
     }
 }
 
+TEST_F(TimeAndLives, NeitherTheTimeZoneNorSummerTimeMovesALife) {
+    if (!std::filesystem::exists("/usr/share/zoneinfo/America/New_York")) {
+        GTEST_SKIP() << "the time zones are not installed";
+    }
+    const TimeZone zone;
+    UserData& user = *Main::Instance()->UserData;
+    // Seven minutes across the end of summer time in New York, at 6:00 UTC.
+    const UnixDateTime spent = std::chrono::sys_days{2024y / 11 / 3} + 5h + 58min;
+    const std::tuple<const char*, const char*, const char*> moves[] = {
+        {"UTC", "Asia/Tokyo", "15:05"},
+        {"Asia/Tokyo", "America/New_York", "01:05"},
+        {"America/New_York", "UTC", "06:05"},
+    };
+    for (const auto& [before, after, shownAfter] : moves) {
+        SCOPED_TRACE(fmt::format("from {} to {}", before, after));
+        TimeZone::Set(before);
+        Now = spent;
+        LifeManager spending({.max_life = 5, .wait_time = 600});
+        Run(spending.UpdateCurrentTime());
+        user.Life = 4;
+        user.LastTime = spending.CurrentTime() + 600;
+
+        TimeZone::Set(after);
+        Now += 7min;
+        EXPECT_EQ(WallClock::Format(WallClock::Now(), "%H:%M"), shownAfter);
+        LifeManager reading({.max_life = 5, .wait_time = 600});
+        Run(reading.UpdateCurrentTime());
+        EXPECT_EQ(user.Life, 4);
+        EXPECT_EQ(reading.GetRemineTimeStr(), "03:00");
+    }
+}
+
 TEST_F(TimeAndLives, TheTitleCountsDownByFramesAndAsksAgainEveryHalfMinute) {
     const Ref<SceneObject> title = TestHost::Make(R"({"name":"Title","components":[
         {"$type":"MenuDataManager"},{"$type":"MenuScene","MenuType":"None","MenuDataManager":"."}]})");
@@ -154,6 +212,16 @@ TEST_F(TimeAndLives, TheTitleCountsDownByFramesAndAsksAgainEveryHalfMinute) {
     EXPECT_EQ(countdownASecondAfter(1s), "01:35");
     EXPECT_EQ(countdownASecondAfter(100s), "04:55");
     EXPECT_EQ(user.Life, 2);
+
+    // Half a minute after the last query, though New York's clocks went back an hour meanwhile.
+    if (!std::filesystem::exists("/usr/share/zoneinfo/America/New_York")) return;
+    const TimeZone zone;
+    TimeZone::Set("America/New_York");
+    Now = std::chrono::sys_days{2024y / 11 / 3} + 5h + 59min + 40s;
+    Run(lives.UpdateCurrentTime());
+    Now += 31s;
+    lives.Update();
+    EXPECT_TRUE(lives.IsUpdateingCurrentTime());
 }
 
 }  // namespace

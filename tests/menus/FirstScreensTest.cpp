@@ -94,12 +94,12 @@ protected:
     void RestartWithLives(int lives, std::chrono::seconds wait,
                           const std::string& scene = "Bootstrap") {
         User().Life = lives;
-        User().LastTime = TimeUtility::ToUnixTime(Now + wait);
+        User().LastTime = static_cast<double>(std::chrono::system_clock::to_time_t(Now + wait));
         Main::Instance()->SaveUserData();
         Restart(scene);
     }
 
-    LocalDateTime Now{std::chrono::local_days{2030y / 1 / 1}};
+    UnixDateTime Now{std::chrono::sys_days{2030y / 1 / 1}};
     TemporaryFolder Data;
     Settings::Table SettingOverrides;
     std::optional<Driver> Game;
@@ -202,7 +202,7 @@ protected:
         return seconds;
     }
 
-    TimeServer Server{static_cast<double>(TimeUtility::ToUnixTime(Now))};
+    TimeServer Server{static_cast<double>(std::chrono::system_clock::to_time_t(Now))};
 };
 
 // The record said 4 of 5, and two more were due. A start before the time was known did nothing,

@@ -266,7 +266,7 @@ TEST_F(SinglePlayTest, OnlyATourHandsItsStageIndexOn) {
 
 TEST_F(SinglePlayTest, TwoLogsOfOneSecondAreBothKept) {
     using namespace std::chrono;
-    WallClock::SetSource([] { return local_days(2024y / 1 / 31) + 23h + 59min + 59s; });
+    WallClock::SetSource([] { return sys_days(2024y / 1 / 31) + 23h + 59min + 59s; });
     for (int game = 0; game < 2; ++game) {
         Start(ShortStage());
         Close();

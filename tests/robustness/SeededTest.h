@@ -17,7 +17,7 @@ class SeededTest : public LoggedTest {
 protected:
     SeededTest() {
         using namespace std::chrono_literals;
-        WallClock::SetSource([] { return LocalDateTime(24h * 20000 + 17ms * Time::FrameCount()); });
+        WallClock::SetSource([] { return UnixDateTime(24h * 20000 + 17ms * Time::FrameCount()); });
     }
     ~SeededTest() override { WallClock::SetSource(nullptr); }
 

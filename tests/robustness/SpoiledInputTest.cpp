@@ -138,15 +138,18 @@ TEST_F(SpoiledInputTest, OptionFile) {
 
 TEST_F(SpoiledInputTest, SoundFile) {
     // Each is played more than once in its round.
-    const std::pair<const char*, const char*> sounds[] = {{"BGM/Endless", "EndlessPlay"},
-                                                          {"SE/Put", "EndlessPlay"},
-                                                          {"SE/Button", "StandAloneTitle"}};
+    const std::tuple<const char*, const char*, const char*, const char*> sounds[] = {
+        {"BGM/Endless", ".ogg", "EndlessPlay", "as Ogg Vorbis"},
+        {"SE/Put", ".ogg", "EndlessPlay", "as Ogg Vorbis"},
+        {"SE/Button", ".ogg", "StandAloneTitle", "as Ogg Vorbis"},
+        {"BGM/Title", ".mp3", "StandAloneTitle", "is not a sound"},
+    };
     ForEachSeed(std::size(sounds), [&](std::uint32_t seed) {
-        const auto& [sound, scene] = sounds[seed % std::size(sounds)];
+        const auto& [sound, kind, scene, refusal] = sounds[seed % std::size(sounds)];
         const TemporaryFolder content;
         const std::filesystem::path file = content.Path() / "Sound/trial" / sound;
         std::filesystem::create_directories(file.parent_path());
-        Files::Write(file.string() + ".ogg", "no Ogg Vorbis in here");
+        Files::Write(file.string() + kind, "no Ogg Vorbis in here");
         DriverOptions options{.Scene = scene, .Seed = seed};
         options.Launch.ExtraContent.push_back(content.Path());
 
@@ -163,7 +166,7 @@ TEST_F(SpoiledInputTest, SoundFile) {
             }
         }
         EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(
-                                      fmt::format("Sound/trial/{} as Ogg Vorbis", sound))));
+                                      fmt::format("Sound/trial/{} {}", sound, refusal))));
     });
 }
 

@@ -266,15 +266,20 @@ bool Files::Exists(const std::filesystem::path& path) {
 }
 
 bool Files::IsTaken(const std::filesystem::path& path) {
-    std::error_code ignored;
-    return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
+    struct stat status {};
+    if (lstat(path.c_str(), &status) == 0) return true;
+    if (errno == ENOENT || errno == ENOTDIR) return false;
+    throw Unreadable("Can't read {}: {}", path.string(), std::strerror(errno));
 }
 
-std::string Files::Read(const std::filesystem::path& path) {
+std::string Files::Read(const std::filesystem::path& path, std::size_t longest) {
     const OpenFile file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
     std::string bytes;
-    if (!file.IsOpen() || !ReadAll(file.Get(), bytes.max_size(), bytes)) {
+    if (!file.IsOpen() || !ReadAll(file.Get(), longest, bytes)) {
         ThrowFailure("read", path, errno);
+    }
+    if (bytes.size() > longest) {
+        throw Error("{}: it is longer than the {} bytes that it can be", path.string(), longest);
     }
     return bytes;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -30,9 +31,13 @@ public:
 
     /// Whether the path leads to something, following links.
     static bool Exists(const std::filesystem::path& path);
-    /// Whether anything lies at the path, even a link that leads nowhere.
+    /// Whether anything lies at the path, even a link that leads nowhere. Throws `Unreadable` when
+    /// that can't be told, as behind a folder that can't be searched.
     static bool IsTaken(const std::filesystem::path& path);
-    static std::string Read(const std::filesystem::path& path);
+    /// Reads anything that can be read, waiting on a pipe for its writer. One longer than
+    /// `longest` bytes throws.
+    static std::string Read(const std::filesystem::path& path,
+                            std::size_t longest = std::numeric_limits<std::size_t>::max());
     /// Reads a file that the game writes for itself: only a regular file, or a link to one, and
     /// only up to `longest` bytes. Anything else, such as a pipe, a device, a folder or a link to
     /// nothing, throws `Unreadable` without being waited on, as does a file that can't be opened;

@@ -24,12 +24,18 @@ Resources::Resources(const std::vector<std::filesystem::path>& folders) {
         if (!std::filesystem::is_directory(folder)) {
             throw Error("The content folder {} is missing: run scripts/build", folder.string());
         }
-        for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
-            if (!file.is_regular_file() || file.path().filename().string().starts_with('.'))
-                continue;
-            const std::string path = file.path().lexically_relative(folder).replace_extension();
-            _entries[KeyOf(path)] = {path, file.path()};
+        // By hand, since the iterator's own failure doesn't name the folder that it couldn't enter,
+        // which is the last entry that it reached.
+        std::filesystem::path reached = folder;
+        std::error_code failure;
+        for (std::filesystem::recursive_directory_iterator file(folder, failure), end;
+             !failure && file != end; file.increment(failure)) {
+            reached = file->path();
+            if (!file->is_regular_file() || reached.filename().string().starts_with('.')) continue;
+            const std::string path = reached.lexically_relative(folder).replace_extension();
+            _entries[KeyOf(path)] = {path, reached};
         }
+        if (failure) throw Error("Can't read {}: {}", reached.string(), failure.message());
     }
 }
 

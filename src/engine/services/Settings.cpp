@@ -8,7 +8,7 @@
 namespace Kovra::Engine {
 
 Settings::Table Settings::ReadFile(const std::filesystem::path& file) {
-    const std::string text = Files::Read(file);
+    const std::string text = Files::Read(file, LongestFile);
     try {
         const Json json = ParseJson(text);
         if (!json.is_object()) throw Error("expected an object of settings");

@@ -18,6 +18,9 @@ public:
 
     explicit Settings(Table values) : Values(std::move(values)) {}
 
+    /// Far more than any file of settings needs, so that a device such as /dev/zero is refused.
+    static constexpr std::size_t LongestFile = 1 << 20;
+
     /// Reads a JSON object of strings, numbers and booleans.
     static Table ReadFile(const std::filesystem::path& file);
 

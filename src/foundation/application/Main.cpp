@@ -71,22 +71,31 @@ void CheckCodes(const AesCrypter& crypter) {
     }
 }
 
+/// Reads the record, with its values held within their ranges.
+template <class T>
+T LoadRecord(const char* fileName) {
+    T record = LocalStorage::LoadPermanent<T>(fileName);
+    for (const std::string& note : record.HoldInRange()) Log::Warning("{}: {}", fileName, note);
+    return record;
+}
+
 /// Reads the record, or writes its defaults on a first run. A damaged file is moved out of the way
 /// first. Returns false when the file must not be saved over: it can't be read at all, such as a
-/// pipe or a file that the player may not read, or it could not be moved.
+/// pipe, a file that the player may not read or one in a folder that can't be searched, or it
+/// could not be moved.
 template <class T>
 bool OpenRecord(const char* fileName, T& record) {
-    if (LocalStorage::Exist(fileName)) {
-        try {
-            record = LocalStorage::LoadPermanent<T>(fileName);
+    try {
+        // Within, since a folder that can't be searched hides whether there is a record.
+        if (LocalStorage::Exist(fileName)) {
+            record = LoadRecord<T>(fileName);
             return true;
-        } catch (const Files::Unreadable& failure) {
-            Log::Error("{} is left as it is, and won't be saved over: {}", fileName,
-                       failure.what());
-            return false;
-        } catch (const std::exception& failure) {
-            Log::Warning("{} can't be read, so defaults are used: {}", fileName, failure.what());
         }
+    } catch (const Files::Unreadable& failure) {
+        Log::Error("{} is left as it is, and won't be saved over: {}", fileName, failure.what());
+        return false;
+    } catch (const std::exception& failure) {
+        Log::Warning("{} can't be read, so defaults are used: {}", fileName, failure.what());
         try {
             Log::Warning("The old file is kept as {}", LocalStorage::SetAside(fileName).string());
         } catch (const std::exception& failure) {
@@ -201,7 +210,7 @@ void Main::LoadTemplate(std::string_view path) {
 }
 
 void Main::LoadUserData() {
-    *UserData = LocalStorage::LoadPermanent<Kovra::UserData>(UserDataFileName);
+    *UserData = LoadRecord<Kovra::UserData>(UserDataFileName);
 }
 
 void Main::SaveUserData() const {
@@ -213,7 +222,7 @@ void Main::SaveUserData(const Kovra::UserData& record) const {
 }
 
 void Main::LoadGameOptionData() {
-    *GameOptionData = LocalStorage::LoadPermanent<Kovra::GameOptionData>(GameOptionDataFileName);
+    *GameOptionData = LoadRecord<Kovra::GameOptionData>(GameOptionDataFileName);
 }
 
 void Main::SaveGameOptionData() const {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "foundation/tables/TetriminoControlParam.h"
 
 namespace Kovra {
@@ -18,6 +21,9 @@ struct SoundVolumeData {
 struct GameOptionData {
     SoundVolumeData SoundVolume;
     Kovra::TetriminoControlParam TetriminoControlParam;
+
+    /// Brings loaded values within what the option window offers, and says what it changed.
+    std::vector<std::string> HoldInRange();
 
     void Describe(Fields& fields);
 };

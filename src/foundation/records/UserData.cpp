@@ -4,6 +4,7 @@
 
 #include "engine/core/Fields.h"
 #include "foundation/application/Main.h"
+#include "foundation/records/Ranges.h"
 #include "menus/missions/MissionDataManager.h"
 
 namespace Kovra {
@@ -34,6 +35,12 @@ void UserData::Describe(Fields& fields) {
     fields("ButtleDataPlayModeData", ButtleDataPlayModeData);
     fields("MissionSuccessFlagsDatas", MissionSuccessFlagsDatas);
     fields("ItemStocks", ItemStocks);
+}
+
+std::vector<std::string> UserData::HoldInRange() {
+    RangeNotes notes;
+    notes.Hold("Life", Life, 0, MAX_LIFE);
+    return notes.Lines();
 }
 
 void UserData::RecoverLife(int recoverLifeCount) {

@@ -21,6 +21,9 @@ struct UserData {
 
     static UserData CreateDefaultUserData() { return {}; }
 
+    /// Brings loaded values within what the game can give, and says what it changed.
+    std::vector<std::string> HoldInRange();
+
     bool CanRecoverLife() const { return Life != MAX_LIFE; }
     /// Adds lives up to the maximum, or refills them for -1, and saves the record.
     void RecoverLife(int recoverLifeCount);

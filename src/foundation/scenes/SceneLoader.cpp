@@ -78,12 +78,19 @@ Routine SceneLoader::Run(ExtraData extraData) {
     if (!_useTransition) StartTransition();
 
     const auto scene = extraData.GetExtraData<SceneType>(MainSceneKey);
+    bool hasLeft = false;
     try {
-        co_await ChangeScenes(scene, extraData.GetExtraData<Ref<BaseScene>>(PrevSceneKey));
+        // First, so that a request that can't be met leaves the present scene in working order.
+        const SceneSet scenes = FindSceneSet(scene);
+        hasLeft = true;
+        co_await ChangeScenes(scene, scenes, extraData.GetExtraData<Ref<BaseScene>>(PrevSceneKey));
         LoadState = LoadStateType::Initialize;
         co_await WaitForSceneRoot();
     } catch (const std::exception& failure) {
-        Log::Error("Loading {} failed: {}", EnumName(scene), failure.what());
+        const std::string message =
+            fmt::format("Loading {} failed: {}", EnumName(scene), failure.what());
+        Log::Error("{}", message);
+        if (hasLeft) FatalFailure = message;
     }
 
     LoadState = LoadStateType::Finish;
@@ -101,10 +108,7 @@ SceneLoader::SceneSet SceneLoader::FindSceneSet(SceneType scene) const {
     return scenes;
 }
 
-Routine SceneLoader::ChangeScenes(SceneType scene, Ref<BaseScene> prevScene) {
-    // First, so that a request that can't be met leaves the present scene in working order.
-    const SceneSet scenes = FindSceneSet(scene);
-
+Routine SceneLoader::ChangeScenes(SceneType scene, SceneSet scenes, Ref<BaseScene> prevScene) {
     co_await ExitScene(prevScene);
     if (!_packet) _packet = std::make_shared<ScenePacket>(scene, scenes.AddedScenes);
     Main::Instance()->ClearLocalInstances();

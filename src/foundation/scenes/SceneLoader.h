@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,9 @@ public:
     ~SceneLoader() override;
 
     LoadStateType LoadState = LoadStateType::Finish;
+    /// What went wrong in a load that failed once the scene before had gone, so that no working
+    /// scene is left to show; empty until then. The game can't go on from it.
+    std::string FatalFailure;
 
     void Initialize() {}
 
@@ -63,7 +67,7 @@ private:
     };
 
     SceneSet FindSceneSet(SceneType scene) const;
-    Routine ChangeScenes(SceneType scene, Ref<BaseScene> prevScene);
+    Routine ChangeScenes(SceneType scene, SceneSet scenes, Ref<BaseScene> prevScene);
     static Routine ExitScene(Ref<BaseScene> scene);
     static Routine WaitForSceneRoot();
 

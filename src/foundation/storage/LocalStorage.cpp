@@ -36,6 +36,11 @@ namespace LocalSaveFile {
 constexpr std::size_t PrefixSize = 4;
 
 void Write(const std::filesystem::path& path, std::string_view payload) {
+    // Else the record would be saved, and set aside as damaged at the next start.
+    if (PrefixSize + payload.size() > LocalStorage::LongestSaveFile) {
+        throw Error("{}: the file would take {} bytes, more than the {} that are read back",
+                    path.string(), PrefixSize + payload.size(), LocalStorage::LongestSaveFile);
+    }
     std::string file;
     for (std::size_t i = 0; i < PrefixSize; ++i) file += static_cast<char>(payload.size() >> 8 * i);
     Files::Write(path, file.append(payload));

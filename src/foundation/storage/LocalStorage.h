@@ -20,8 +20,8 @@ public:
     /// Whether anything lies at the file's name, even a link that leads nowhere.
     static bool Exist(std::string_view fileName);
 
-    /// Replaces the file in one step. A failure leaves the old one whole, is logged and gives
-    /// false.
+    /// Replaces the file in one step. A failure, also that of a file longer than
+    /// `LongestSaveFile`, leaves the old one whole, is logged and gives false.
     template <Record T>
     static bool Save(std::string_view fileName, const T& data) {
         return SaveText(fileName, ToJson(data));

@@ -36,7 +36,7 @@ LifeManager::LifeManager(const StandAloneParam& settings)
 void LifeManager::Update() {
     _currentTime += Time::DeltaTime();
 
-    const auto sinceQuery = WallClock::Now() - _timeGetter.LasUpdateCheckDateTime();
+    const auto sinceQuery = WallClock::Present() - _timeGetter.LasUpdateCheckDateTime();
     if (sinceQuery >= std::chrono::seconds(CONNECT_SPAN) && !IsUpdateingCurrentTime()) {
         Main::Instance()->CurrentScene->StartRoutine(UpdateCurrentTime());
     }

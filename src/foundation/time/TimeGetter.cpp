@@ -24,7 +24,7 @@ Routine TimeGetter::UpdateTime() {
         Log::Debug("TimeGetter::UpdateTime -finish-  feild...");
     }
     _isInitialized = _isInitialized || success;
-    _lastCheck = WallClock::Now();
+    _lastCheck = WallClock::Present();
     _isUpdating = false;
 }
 

@@ -22,14 +22,15 @@ public:
     /// Whether any query has succeeded.
     bool IsInitialized() const { return _isInitialized; }
     bool IsUpdadingNowTime() const { return _isUpdating; }
-    /// When the last query ended; until then, when the getter was made.
-    LocalDateTime LasUpdateCheckDateTime() const { return _lastCheck; }
+    /// When the last query ended; until then, when the getter was made. A moment, not a reading
+    /// of the device's clock, so that the end of summer time doesn't hold the next query back.
+    UnixDateTime LasUpdateCheckDateTime() const { return _lastCheck; }
 
 private:
     double _nowTime = 0;
     bool _isInitialized = false;
     bool _isUpdating = false;
-    LocalDateTime _lastCheck = WallClock::Now();
+    UnixDateTime _lastCheck = WallClock::Present();
     std::vector<std::unique_ptr<ITimeSource>> _timeSources;
 };
 

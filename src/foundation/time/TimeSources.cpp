@@ -62,7 +62,10 @@ void UrlTimeSource::TakeReply(const std::string& body) {
 
 Routine LocalTimeSource::UpdateTime() {
     Log::Debug("UrlTimeSource::UpdateTime  LocalTimeSource Success!");
-    _nowTime = static_cast<double>(TimeUtility::ToUnixTime(WallClock::Now()));
+    // Read as a clock of UTC+9, which is what the conversion expects, so that the device's own
+    // zone, and its summer time, move no life.
+    _nowTime =
+        static_cast<double>(TimeUtility::ToUnixTime(WallClock::NowAt(std::chrono::hours(9))));
     _isSccessUpdate = true;
     return WaitOneFrame();
 }

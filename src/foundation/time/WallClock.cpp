@@ -7,23 +7,31 @@ namespace {
 
 using namespace std::chrono;
 
-std::function<LocalDateTime()> replacement;
+std::function<UnixDateTime()> replacement;
 
-LocalDateTime ReadDeviceClock() {
-    const auto now = system_clock::now();
-    const std::time_t unixTime = system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&unixTime, &local);
-    return LocalDateTime(floor<milliseconds>(now.time_since_epoch()) + seconds(local.tm_gmtoff));
+LocalDateTime Shown(UnixDateTime time, seconds utcOffset) {
+    return LocalDateTime(time.time_since_epoch() + utcOffset);
 }
 
 }  // namespace
 
-LocalDateTime WallClock::Now() {
-    return replacement ? replacement() : ReadDeviceClock();
+UnixDateTime WallClock::Present() {
+    return replacement ? replacement() : floor<milliseconds>(system_clock::now());
 }
 
-void WallClock::SetSource(std::function<LocalDateTime()> source) {
+LocalDateTime WallClock::Now() {
+    const UnixDateTime present = Present();
+    const std::time_t unixTime = system_clock::to_time_t(present);
+    std::tm local{};
+    localtime_r(&unixTime, &local);
+    return Shown(present, seconds(local.tm_gmtoff));
+}
+
+LocalDateTime WallClock::NowAt(seconds utcOffset) {
+    return Shown(Present(), utcOffset);
+}
+
+void WallClock::SetSource(std::function<UnixDateTime()> source) {
     replacement = std::move(source);
 }
 

@@ -66,7 +66,9 @@ TEST_F(AudioTest, PlayCutsOnlyTheClipAndVolumeAndMuteReachAllThatSounds) {
 }
 
 TEST_F(AudioTest, WhatIsNoSoundIsRefusedByName) {
-    EXPECT_THAT([] { AudioClip::Load("settings"); }, ThrowsWith("settings is not a sound"));
+    EXPECT_THAT([] { AudioClip::Load("settings")->Length(); },
+                ThrowsWith("settings is not a sound"));
+    EXPECT_THAT([] { AudioClip::Load("Sound/None"); }, ThrowsWith("Sound/None"));
     const std::filesystem::path file = Files::DataFolder() / "noise.ogg";
     Files::Write(file, "not Ogg at all");
     EXPECT_THAT([&] { AudioClip("Sound/Noise", file).Length(); }, ThrowsWith("Sound/Noise"));
@@ -114,6 +116,12 @@ TEST_F(MixerTest, AClipThatCantBeDecodedAheadIsLoggedOnceAndLeftOut) {
     for (const bool loop : {false, true}) EXPECT_EQ(device->TryPlay(*noise, 1, loop), nullptr);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Sound/Noise")));
     EXPECT_THAT(Logged.Lines(Log::Level::Warning), IsEmpty());
+
+    // Not even tried, though the mixer might play it.
+    const auto other = std::make_shared<AudioClip>("Sound/Other", folder.Path() / "other.mp3");
+    Files::Write(other->File(), std::string(4096, '\xff'));
+    for (const bool loop : {true, false}) EXPECT_EQ(device->TryPlay(*other, 1, loop), nullptr);
+    EXPECT_THAT(TakeErrors(), ElementsAre("The sound is left out: Sound/Other is not a sound"));
 }
 
 TEST_F(MixerTest, AnyNumberOfVoicesSoundAndStoppingOneLeavesTheOthers) {

@@ -12,15 +12,18 @@ AudioClip::AudioClip(std::string path, std::filesystem::path file)
     : _path(std::move(path)), _file(std::move(file)) {}
 
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
-    const std::filesystem::path& file = Resources::FilePath(path);
-    if (file.extension() != ".ogg") throw Error("{} is not a sound", path);
-    auto clip = std::make_shared<AudioClip>(std::string(path), file);
+    auto clip = std::make_shared<AudioClip>(std::string(path), Resources::FilePath(path));
     AudioDevice::Get().Expect(clip);
     return clip;
 }
 
+void AudioClip::CheckKind() const {
+    if (_file.extension() != ".ogg") throw Error("{} is not a sound", _path);
+}
+
 float AudioClip::Length() const {
     if (!_length) {
+        CheckKind();
         constexpr int AllStreams = -1;
         OggVorbis_File ogg;
         if (ov_fopen(_file.c_str(), &ogg) != 0) throw Error("Can't read {} as Ogg Vorbis", _path);

@@ -8,6 +8,7 @@ namespace Kovra::Engine {
 std::unique_ptr<Voice> AudioDevice::TryPlay(const AudioClip& clip, float volume, bool loop) {
     if (!CanPlay(clip)) return nullptr;
     try {
+        clip.CheckKind();
         return Play(clip, volume, loop);
     } catch (const Error& failure) {
         LeaveOut(clip, failure);
