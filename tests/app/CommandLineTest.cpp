@@ -5,7 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "drive/Driver.h"
 #include "engine/services/Files.h"
+#include "foundation/application/Main.h"
+#include "foundation/records/UserData.h"
 #include "support/EngineTest.h"
 
 namespace Kovra {
@@ -109,6 +112,12 @@ protected:
         return listing;
     }
 
+    /// The save record that the game finds in the folder.
+    static UserData RecordIn(const std::filesystem::path& folder) {
+        const Driver game({.Scene = "Test/Empty", .DataFolder = folder});
+        return *Main::Instance()->UserData;
+    }
+
     TemporaryFolder _folder;
 };
 
@@ -199,6 +208,28 @@ TEST_F(CommandLineTest, ASecondCopyOnTheSameDataFolderIsRefusedAndTouchesNothing
     const Outcome after = Run("echo quit | kovra-drive --data-dir data 2>/dev/null");
     EXPECT_EQ(after.Status, 0);
     EXPECT_THAT(after.Lines, ElementsAre(R"({"ok":true})"));
+}
+
+TEST_F(CommandLineTest, EachSignalThatEndsTheDriverAtTheContinueOfferRecordsTheGameOnce) {
+    const std::filesystem::path stage = _folder.Path() / "stage.json";
+    // Fewer cells than the lowest game-over line: the game is lost in its first frame.
+    Files::Write(stage, R"({"Width":4,"Height":4,"InitHoleCount":0})");
+    const std::pair<int, const char*> signals[] = {
+        {SIGHUP, "HUP"}, {SIGINT, "INT"}, {SIGTERM, "TERM"}};
+    for (const auto& [signal, name] : signals) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path data = _folder.Path() / name;
+        Drive drive(
+            {"--scene", "EndlessPlay", "--stage", stage.string(), "--data-dir", data.string()});
+        drive.Ask("step 300");
+        ASSERT_THAT(drive.Ask("controls"), HasSubstr("ContinueButton"));
+        EXPECT_EQ(drive.Signal(signal), 0);
+
+        const EndlessModePlayData played = RecordIn(data).EndlessModePlayData;
+        EXPECT_EQ(played.PlayCount, 1);
+        EXPECT_EQ(played.NotGameContinueCount, 1);
+        EXPECT_EQ(played.GameContinueCount, 0);
+    }
 }
 
 }  // namespace
