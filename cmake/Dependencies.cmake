@@ -6,7 +6,7 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 # Lua is linked as C++, so that a script error unwinds our frames.
 pkg_check_modules(System REQUIRED IMPORTED_TARGET
-                  sdl2 libpng SDL2_mixer glesv2 harfbuzz lua5.2-c++ libcrypto libcurl vorbisfile)
+                  sdl2 x11 libpng SDL2_mixer glesv2 harfbuzz lua5.2-c++ libcrypto libcurl vorbisfile)
 
 add_library(kovra-dependencies INTERFACE)
 target_link_libraries(kovra-dependencies INTERFACE

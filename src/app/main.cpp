@@ -4,16 +4,22 @@
 
 #include "app/Game.h"
 #include "engine/backend/sdl/SdlWindow.h"
+#include "engine/core/QuitSignals.h"
 #include "engine/core/World.h"
 #include "foundation/application/Version.h"
 
 namespace Kovra {
 namespace {
 
+/// A signal that asks for a quit ends the game as closing the window does.
+bool IsToQuit(const SdlWindow& window) {
+    return window.IsClosed() || QuitSignals::IsRequested();
+}
+
 /// Nothing runs while the window is without the focus.
 void WaitInBackground(SdlWindow& window, Game& game) {
     game.SetInBackground(true);
-    while (!window.HasFocus() && !window.IsClosed()) window.WaitForEvents();
+    while (!window.HasFocus() && !IsToQuit(window)) window.WaitForEvents();
     game.SetInBackground(false);
 }
 
@@ -26,7 +32,7 @@ void Play(LaunchOptions options) {
     Game game(options, MakeSdlBackend());
 
     std::string shown;
-    for (Clock::time_point last = Clock::now(); !window.IsClosed(); window.PollEvents()) {
+    for (Clock::time_point last = Clock::now(); !IsToQuit(window); window.PollEvents()) {
         if (!window.HasFocus()) WaitInBackground(window, game);
         const Clock::time_point now = Clock::now();
         game.RunFrame(std::chrono::duration<float>(now - std::exchange(last, now)).count());
@@ -44,6 +50,7 @@ void Play(LaunchOptions options) {
 int main(int argc, char** argv) {
     using namespace Kovra;
 
+    QuitSignals::Catch();
     CLI::App commandLine("Kovra: close squares, chain combos, patch the sky.", "kovra");
     commandLine.set_version_flag("--version", "Kovra " + Version::ClientVersionString());
     LaunchOptions options;

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Graphics.h"
 #include "engine/services/Files.h"
+#include "engine/services/FolderLock.h"
 #include "engine/services/Resources.h"
 #include "engine/services/Screen.h"
 #include "engine/services/Touches.h"
@@ -44,6 +45,8 @@ struct Host::Services {
     Engine::Resources Resources{Options.ContentFolders};
     Engine::Settings Settings{ReadSettings(Options.SettingOverrides)};
     Engine::Files Files{Options.DataFolder};
+    /// Taken before anything in the data folder is read, and held until the host has gone.
+    FolderLock DataFolderLock{Options.DataFolder};
     Engine::Screen Screen{Options.ScreenWidth, Options.ScreenHeight};
     Engine::Time Time{};
     Engine::Touches Touches{};

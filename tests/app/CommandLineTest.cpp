@@ -1,8 +1,16 @@
+#include <csignal>
+
+#include <fcntl.h>
 #include <pwd.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/LaunchOptions.h"
+#include "drive/Driver.h"
 #include "engine/services/Files.h"
+#include "foundation/application/Main.h"
+#include "foundation/records/UserData.h"
 #include "support/EngineTest.h"
 
 namespace Kovra {
@@ -28,6 +36,88 @@ protected:
         std::istringstream output(Files::Read(_folder.Path() / "output"));
         for (std::string text; std::getline(output, text);) outcome.Lines.push_back(text);
         return outcome;
+    }
+
+    /// A copy of `kovra-drive` that runs beside the test, with its standard input and output.
+    class Drive {
+    public:
+        explicit Drive(std::vector<std::string> arguments) {
+            int input[2];
+            int output[2];
+            EXPECT_EQ(pipe2(input, O_CLOEXEC), 0);
+            EXPECT_EQ(pipe2(output, O_CLOEXEC), 0);
+            posix_spawn_file_actions_t files;
+            posix_spawn_file_actions_init(&files);
+            posix_spawn_file_actions_adddup2(&files, input[0], STDIN_FILENO);
+            posix_spawn_file_actions_adddup2(&files, output[1], STDOUT_FILENO);
+            // Whatever the test was started with, the signals act as they do for a user.
+            posix_spawnattr_t attributes;
+            posix_spawnattr_init(&attributes);
+            sigset_t signals;
+            sigemptyset(&signals);
+            for (const int signal : {SIGHUP, SIGINT, SIGTERM}) sigaddset(&signals, signal);
+            posix_spawnattr_setsigdefault(&attributes, &signals);
+            posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+
+            const std::string program = (Files::ExecutableFolder() / "kovra-drive").string();
+            arguments.insert(arguments.begin(), program);
+            std::vector<char*> argv;
+            for (std::string& argument : arguments) argv.push_back(argument.data());
+            argv.push_back(nullptr);
+            EXPECT_EQ(
+                posix_spawn(&_process, program.c_str(), &files, &attributes, argv.data(), environ),
+                0);
+            posix_spawn_file_actions_destroy(&files);
+            posix_spawnattr_destroy(&attributes);
+            close(input[0]);
+            close(output[1]);
+            _input = fdopen(input[1], "w");
+            _output = fdopen(output[0], "r");
+        }
+        ~Drive() {
+            if (_process) Signal(SIGKILL);
+            std::fclose(_input);
+            std::fclose(_output);
+        }
+
+        /// Gives one command and waits for its answer.
+        std::string Ask(std::string_view command) {
+            fmt::print(_input, "{}\n", command);
+            std::fflush(_input);
+            char line[1 << 16] = {};
+            return std::fgets(line, sizeof line, _output) ? line : "";
+        }
+        /// Waits for the process to end: gives its exit status, or -1 when it was killed.
+        int Wait() {
+            int status = 0;
+            waitpid(std::exchange(_process, 0), &status, 0);
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        int Signal(int signal) {
+            kill(_process, signal);
+            return Wait();
+        }
+
+    private:
+        pid_t _process = 0;
+        std::FILE* _input = nullptr;
+        std::FILE* _output = nullptr;
+    };
+
+    /// Every file and folder below the folder, and when each was last changed.
+    static std::map<std::string, std::filesystem::file_time_type> Listing(
+        const std::filesystem::path& folder) {
+        std::map<std::string, std::filesystem::file_time_type> listing{
+            {".", std::filesystem::last_write_time(folder)}};
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+            listing[entry.path().string()] = entry.last_write_time();
+        return listing;
+    }
+
+    /// The save record that the game finds in the folder.
+    static UserData RecordIn(const std::filesystem::path& folder) {
+        const Driver game({.Scene = "Test/Empty", .DataFolder = folder});
+        return *Main::Instance()->UserData;
     }
 
     TemporaryFolder _folder;
@@ -149,6 +239,52 @@ TEST_F(CommandLineTest, TheDriverAnswersEveryLineUntilItQuits) {
             R"({"ok":true})", isRefusal, isRefusal, isRefusal, isRefusal,
             R"({"ok":true,"scene":"Test/Empty","busy":false,"errors":0,"life":5,"game":null})",
             R"({"ok":true})"));
+}
+
+TEST_F(CommandLineTest, ASecondCopyOnTheSameDataFolderIsRefusedAndTouchesNothing) {
+    const std::filesystem::path data = _folder.Path() / "data";
+    Drive first({"--scene", "Test/Empty", "--data-dir", data.string()});
+    ASSERT_EQ(first.Ask("step 1"), "{\"ok\":true}\n");
+    const auto before = Listing(data);
+
+    // The game would run on until it is closed, were it not refused.
+    for (const char* program : {"kovra-drive", "SDL_VIDEODRIVER=offscreen timeout 30 kovra"}) {
+        const Outcome outcome =
+            Run(fmt::format("exec </dev/null; SDL_AUDIODRIVER=dummy {} --data-dir data", program));
+        EXPECT_EQ(outcome.Status, 1) << program;
+        EXPECT_THAT(outcome.Lines,
+                    ElementsAre(HasSubstr("data is in use by another copy of the game")))
+            << program;
+        EXPECT_EQ(Listing(data), before) << program;
+    }
+
+    first.Ask("quit");
+    EXPECT_EQ(first.Wait(), 0);
+    const Outcome after = Run("echo quit | kovra-drive --data-dir data 2>/dev/null");
+    EXPECT_EQ(after.Status, 0);
+    EXPECT_THAT(after.Lines, ElementsAre(R"({"ok":true})"));
+}
+
+TEST_F(CommandLineTest, EachSignalThatEndsTheDriverAtTheContinueOfferRecordsTheGameOnce) {
+    const std::filesystem::path stage = _folder.Path() / "stage.json";
+    // Fewer cells than the lowest game-over line: the game is lost in its first frame.
+    Files::Write(stage, R"({"Width":4,"Height":4,"InitHoleCount":0})");
+    const std::pair<int, const char*> signals[] = {
+        {SIGHUP, "HUP"}, {SIGINT, "INT"}, {SIGTERM, "TERM"}};
+    for (const auto& [signal, name] : signals) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path data = _folder.Path() / name;
+        Drive drive(
+            {"--scene", "EndlessPlay", "--stage", stage.string(), "--data-dir", data.string()});
+        drive.Ask("step 300");
+        ASSERT_THAT(drive.Ask("controls"), HasSubstr("ContinueButton"));
+        EXPECT_EQ(drive.Signal(signal), 0);
+
+        const EndlessModePlayData played = RecordIn(data).EndlessModePlayData;
+        EXPECT_EQ(played.PlayCount, 1);
+        EXPECT_EQ(played.NotGameContinueCount, 1);
+        EXPECT_EQ(played.GameContinueCount, 0);
+    }
 }
 
 }  // namespace

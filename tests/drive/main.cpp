@@ -1,8 +1,13 @@
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
+#include <poll.h>
+#include <unistd.h>
 
 #include "drive/Commands.h"
+#include "engine/core/QuitSignals.h"
 
 namespace Kovra {
 namespace {
@@ -27,11 +32,43 @@ void AddOptions(CLI::App& commandLine, DriverOptions& options) {
         ->option_text("WxH");
 }
 
+/// Reads the next line of standard input, as `std::getline` would, but ends the wait for it, as
+/// the end of input does, once a signal asks for a quit.
+bool ReadLine(std::string& line) {
+    static std::string unread;
+    static bool isAtEnd = false;
+    for (;;) {
+        if (QuitSignals::IsRequested()) return false;
+        if (const std::size_t end = unread.find('\n'); end != std::string::npos) {
+            line.assign(unread, 0, end);
+            unread.erase(0, end + 1);
+            return true;
+        }
+        if (isAtEnd) {
+            line = std::exchange(unread, {});
+            return !line.empty();
+        }
+        pollfd waits[] = {{.fd = STDIN_FILENO, .events = POLLIN},
+                          {.fd = QuitSignals::WakeDescriptor(), .events = POLLIN}};
+        if (poll(waits, std::size(waits), -1) < 0 && errno != EINTR) {
+            throw Error("Can't wait for standard input: {}", std::strerror(errno));
+        }
+        if (!waits[0].revents) continue;
+        char bytes[4096];
+        const ssize_t count = read(STDIN_FILENO, bytes, sizeof bytes);
+        if (count < 0 && errno != EINTR && errno != EAGAIN) {
+            throw Error("Can't read standard input: {}", std::strerror(errno));
+        }
+        if (count == 0) isAtEnd = true;
+        if (count > 0) unread.append(bytes, static_cast<std::size_t>(count));
+    }
+}
+
 void Serve(DriverOptions options) {
     options.Scene = options.Launch.Scene;
     options.DataFolder = options.Launch.DataFolder;
     Driver driver(options);
-    for (std::string line; std::getline(std::cin, line);) {
+    for (std::string line; ReadLine(line);) {
         if (line.ends_with('\r')) line.pop_back();
         std::cout << RunCommand(driver, line) << std::endl;
         if (line == "quit") break;
@@ -44,6 +81,7 @@ void Serve(DriverOptions options) {
 int main(int argc, char** argv) {
     using namespace Kovra;
 
+    QuitSignals::Catch();
     CLI::App commandLine("Plays Kovra by commands on standard input.", "kovra-drive");
     DriverOptions options;
     AddOptions(commandLine, options);

@@ -7,8 +7,10 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/services/Screen.h"
 #include "engine/services/Touches.h"
@@ -22,6 +24,8 @@ constexpr int SmallestUnit = 24;
 /// Left free for the title bar and the frame.
 constexpr int DecorationHeight = 48;
 constexpr int UnknownRefreshRate = 60;
+/// The longest sleep of a wait for events: a signal that asks for a quit doesn't end SDL's wait.
+constexpr int LongestWaitMilliseconds = 100;
 /// Reshaping a window while its edge is being dragged would fight the hand that drags it.
 constexpr std::chrono::milliseconds ResizeSettleTime(400);
 
@@ -41,6 +45,8 @@ constexpr KeyBinding EditKeys[] = {
 /// SDL's video for as long as this lives.
 struct Video {
     Video() {
+        // A signal that asks for a quit is the engine's to answer, alike in every program.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         // Outside a Wayland session its library would only add a complaint of its own.
         if (!SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("XDG_RUNTIME_DIR")) {
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_DEFAULT);
@@ -67,6 +73,12 @@ int LargestUnit(int display) {
     SDL_GetDisplayUsableBounds(display, &usable);
     const int unit = std::min(usable.w / AspectWidth, (usable.h - DecorationHeight) / AspectHeight);
     return std::max(unit, SmallestUnit);
+}
+
+/// Xlib's own answer to a lost connection ends the process at once, before the quit can save.
+int ReportLostDisplay(Display* display) {
+    Log::Warning("The display {} is gone: the game quits", DisplayString(display));
+    return 0;
 }
 
 }  // namespace
@@ -110,18 +122,37 @@ SdlWindow::SdlWindow(const std::string& title) {
     SDL_SetWindowMinimumSize(_surface->Window.get(), SmallestUnit * AspectWidth,
                              SmallestUnit * AspectHeight);
     FitPicture();
+    CloseWhenTheDisplayIsLost();
 }
 
 SdlWindow::SdlWindow(int width, int height)
     : _windowPixels(width, height), _picture(Rect::FromCorners({}, _windowPixels)) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    // Nobody polls this surface, so a signal turned into a quit event would never be seen.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     _surface = std::make_unique<Surface>();
     _surface->Open("", width, height, SDL_WINDOW_HIDDEN);
 }
 
-SdlWindow::~SdlWindow() = default;
+SdlWindow::~SdlWindow() {
+    // What was made on a lost connection can't be taken down: that would wait for it forever.
+    if (_isDisplayLost) static_cast<void>(_surface.release());
+}
+
+void SdlWindow::CloseWhenTheDisplayIsLost() {
+    SDL_SysWMinfo system{};
+    SDL_VERSION(&system.version);
+    if (!SDL_GetWindowWMInfo(_surface->Window.get(), &system) ||
+        system.subsystem != SDL_SYSWM_X11) {
+        return;
+    }
+    XSetIOErrorHandler(ReportLostDisplay);
+    // Called instead of exit(), once the connection is given up. Xlib does nothing more on it.
+    const auto close = [](Display*, void* window) {
+        static_cast<SdlWindow*>(window)->_isDisplayLost = true;
+        SDL_Event quit{.type = SDL_QUIT};
+        SDL_PushEvent(&quit);
+    };
+    XSetIOErrorExitHandler(system.info.x11.display, close, this);
+}
 
 void SdlWindow::PollEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
@@ -133,7 +164,7 @@ void SdlWindow::PollEvents() {
 }
 
 void SdlWindow::WaitForEvents() {
-    SDL_WaitEvent(nullptr);
+    SDL_WaitEventTimeout(nullptr, LongestWaitMilliseconds);
     PollEvents();
 }
 
@@ -246,6 +277,7 @@ void SdlWindow::RestoreShape() {
 }
 
 void SdlWindow::Present() {
+    if (_isDisplayLost) return;
     if (const int interval = Time::Get().VSyncCount; interval != _swapInterval) {
         _swapInterval = interval;
         SDL_GL_SetSwapInterval(interval);

@@ -28,8 +28,9 @@ public:
 
     /// Passes what the player did on to `Touches`, and the picture's size to `Screen`.
     void PollEvents();
-    /// The same, after sleeping until something has happened.
+    /// The same, after sleeping until something has happened, or for a tenth of a second at most.
     void WaitForEvents();
+    /// The window was closed, or its display has gone.
     bool IsClosed() const { return _isClosed; }
     bool HasFocus() const { return _hasFocus; }
 
@@ -47,6 +48,9 @@ private:
     Vector2 ToPicture(Vector2 fraction) const;
     Vector2 MouseToPicture(int x, int y) const;
 
+    /// A display that goes away closes the window, as the player would, instead of ending the
+    /// process before the quit.
+    void CloseWhenTheDisplayIsLost();
     void FitPicture();
     void RestoreShape();
     void CenterPicture() const;
@@ -56,6 +60,7 @@ private:
     Vector2 _windowPixels;
     Rect _picture;
     bool _isClosed = false;
+    bool _isDisplayLost = false;
     bool _hasFocus = true;
     std::optional<Clock::time_point> _resizedAt;
     std::optional<int> _swapInterval;

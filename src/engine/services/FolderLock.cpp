@@ -1,0 +1,41 @@
+#include "engine/services/FolderLock.h"
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "engine/core/Error.h"
+#include "engine/core/Log.h"
+
+namespace Kovra::Engine {
+
+FolderLock::FolderLock(const std::filesystem::path& folder)
+    : _descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (_descriptor < 0) {
+        Log::Warning("Can't lock {}: {}", folder.string(), std::strerror(errno));
+        return;
+    }
+    // The lock goes with the open folder, not with the process: a host that follows another in
+    // the same process takes it afresh, and a second open one is refused as a second process is.
+    if (flock(_descriptor, LOCK_EX | LOCK_NB) == 0) return;
+    const int code = errno;
+    close(std::exchange(_descriptor, -1));
+    if (code == EWOULDBLOCK) {
+        throw Error(
+            "{} is in use by another copy of the game: close that one first, or give "
+            "another --data-dir",
+            folder.string());
+    }
+    Log::Warning("Can't lock {}, so nothing keeps a second copy of the game from it: {}",
+                 folder.string(), std::strerror(code));
+}
+
+FolderLock::~FolderLock() {
+    if (_descriptor >= 0) close(_descriptor);
+}
+
+}  // namespace Kovra::Engine
