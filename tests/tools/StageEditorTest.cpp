@@ -1085,5 +1085,53 @@ TEST_F(StageEditorTest, ALoadRefusesATwinThatIsNoPlainFile) {
     expectRefused("it is a folder, not a plain file");
 }
 
+TEST_F(StageEditorTest, ADamagedTwinRefusesTheLoadAndChangesNothing) {
+    OpenSingle();
+    MakeBoard(2, 2);
+    const SavedPair whole = Save("damaged");
+    const std::string half = whole.Twin.substr(0, whole.Twin.size() / 2);
+    Server.Store("./Stage/remote.json", whole.Stage);
+    Press("ConnectButton");
+    Press("ControlTab");
+    Type("MoveDelay", "0.5");
+    MakeBoard(3, 1);
+    Save("kept");
+    struct Case {
+        const char* Name;
+        std::string Twin;
+        const char* Why;
+    };
+    const Case cases[] = {
+        {"damaged", half, "its braces don't pair up"},
+        {"damaged", "", "it is empty"},
+        {"remote", half, "its braces don't pair up"},
+    };
+    for (const Case& example : cases) {
+        SCOPED_TRACE(example.Why);
+        const std::string twin = std::string(example.Name) + ".debug.json";
+        const bool onServer = std::string_view(example.Name) == "remote";
+        if (onServer) {
+            Server.Store("./Stage/" + twin, example.Twin);
+        } else {
+            Files::Write(LocalFile(twin), example.Twin);
+        }
+        Load("kept.json");
+        Type("SaveFileNameInputField", "typed");
+        Load(std::string(example.Name) + ".json", twin);
+        const std::string failure = "Can't load " + twin + ": " + example.Why;
+        EXPECT_THAT(TakeErrors(), ElementsAre(failure));
+        EXPECT_EQ(Label("#Message"), failure);
+        EXPECT_EQ(TextOf("WdithInputField"), "3");
+        EXPECT_EQ(TextOf("MoveDelay"), "0.5");
+        EXPECT_EQ(TextOf("SaveFileNameInputField"), "typed");
+        // OVERWRITE still goes to the stage that was loaded last.
+        PressFor("OverwriteButton", "Saved " + LocalFile("kept.json").string());
+        EXPECT_EQ(onServer ? Server.Read("./Stage/" + twin) : Files::Read(LocalFile(twin)),
+                  example.Twin);
+    }
+    fs::remove(LocalFile("damaged.debug.json"));
+    Load("damaged.json", "Loaded damaged.json without a twin");
+}
+
 }  // namespace
 }  // namespace Kovra

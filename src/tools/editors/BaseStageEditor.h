@@ -118,9 +118,10 @@ protected:
     Routine _UpDateStageFileList();
     /// The stage files that the server has in a folder under its root. Throws `NoAnswer`.
     RoutineOf<std::vector<ServerFileInfo>> ListServerFiles(std::string folder);
-    /// Empty when the file is missing or the link is down. Throws `NoAnswer`.
-    RoutineOf<std::string> LoadText(Target type, std::string fileFullPath);
-    RoutineOf<std::string> _LoadSync(const ServerFileInfo& file) {
+    /// None when the file is missing, which is not the same as empty. Throws `NoAnswer`, and an
+    /// `ActionFailure` when the link is down.
+    RoutineOf<std::optional<std::string>> LoadText(Target type, std::string fileFullPath);
+    RoutineOf<std::optional<std::string>> _LoadSync(const ServerFileInfo& file) {
         return LoadText(file.type, file.FullPath());
     }
 

@@ -131,14 +131,18 @@ RoutineOf<std::string> BaseStageEditor::AwaitReply() {
     throw NoAnswer();
 }
 
-RoutineOf<std::string> BaseStageEditor::LoadText(Target type, std::string fileFullPath) {
-    if (type == Target::Local)
-        co_return Files::Exists(fileFullPath) ? IO::File::ReadText(fileFullPath) : "";
-    if (!IsTcpConnect()) co_return "";
+RoutineOf<std::optional<std::string>> BaseStageEditor::LoadText(Target type,
+                                                                std::string fileFullPath) {
+    if (type == Target::Local) {
+        if (!Files::Exists(fileFullPath)) co_return std::nullopt;
+        co_return IO::File::ReadText(fileFullPath);
+    }
+    // Or a file that is there would pass for one that is missing.
+    if (!IsTcpConnect()) throw ActionFailure("the file server is not connected");
 
     const std::string reply =
         co_await SendTcpMessageAndResultMessage(CreateExistFileMessage(fileFullPath));
-    if (!ReadReply<ExistFileData>(reply).Exist) co_return "";
+    if (!ReadReply<ExistFileData>(reply).Exist) co_return std::nullopt;
     co_return co_await SendTcpMessageAndResultMessage(CreateReadFileMessage(fileFullPath));
 }
 
@@ -219,22 +223,27 @@ Routine BaseStageEditor::_OnLoad() {
     const ServerFileInfo file = *_stageFileInfo[chosen];
     const std::string name = fs::path(file.filename).stem();
 
-    const std::string stageText = co_await _LoadSync(file);
-    if (stageText.empty()) {
+    const std::optional<std::string> stageText = co_await _LoadSync(file);
+    if (!stageText || stageText->empty()) {
         Report(Log::Level::Warning, "Can't load " + file.filename + ": nothing could be read");
         co_return;
     }
     const std::any stage = InFile(file.filename, [&] {
-        if (!CheckPairsOfCurlyBracket(stageText)) throw Error("its braces don't pair up");
-        return CreateStageDataFromJsonText(stageText);
+        if (!CheckPairsOfCurlyBracket(*stageText)) throw Error("its braces don't pair up");
+        return CreateStageDataFromJsonText(*stageText);
     });
 
-    const std::string twinText =
+    const std::optional<std::string> twinText =
         co_await LoadText(file.type, StageDebugFile::PathBeside(file.FullPath()));
     std::optional<DebugStageEditorData> twin;
-    if (!twinText.empty() && CheckPairsOfCurlyBracket(twinText)) {
-        twin = InFile(StageDebugFile::PathBeside(file.filename),
-                      [&] { return FromJson<DebugStageEditorData>(twinText); });
+    // Only a missing twin is none: a stage shown without its damaged twin would be saved over it
+    // with the last stage's values.
+    if (twinText) {
+        twin = InFile(StageDebugFile::PathBeside(file.filename), [&] {
+            if (twinText->empty()) throw Error("it is empty");
+            if (!CheckPairsOfCurlyBracket(*twinText)) throw Error("its braces don't pair up");
+            return FromJson<DebugStageEditorData>(*twinText);
+        });
         twin->FileName = name;
     }
 

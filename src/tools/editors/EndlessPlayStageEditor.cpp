@@ -90,10 +90,10 @@ Routine EndlessPlayStageEditor::ReadChosenTable(const Dropdown* dropDown, const 
     if (NamesNothing(*name)) co_return;
 
     try {
-        if (!IsTcpConnect()) throw Error("the file server is not connected");
-        const std::string text = co_await _LoadSync(files->at(dropDown->Value() - 1));
-        if (text.empty()) throw Error("nothing could be read");
-        *table = FromJson<Table>(text);
+        const std::optional<std::string> text =
+            co_await _LoadSync(files->at(dropDown->Value() - 1));
+        if (!text || text->empty()) throw Error("nothing could be read");
+        *table = FromJson<Table>(*text);
     } catch (const Error& error) {
         // Such as `NoAnswer`. The save goes on, and tells of it when it is done.
         lacks->push_back(fmt::format("its {} {}: {}", kind, *name, error.what()));
