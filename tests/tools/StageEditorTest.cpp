@@ -1133,5 +1133,108 @@ TEST_F(StageEditorTest, ADamagedTwinRefusesTheLoadAndChangesNothing) {
     Load("damaged.json", "Loaded damaged.json without a twin");
 }
 
+/// An endless editor connected to a server with two level tables, the first chosen.
+class EndlessSaveTest : public StageEditorTest {
+protected:
+    static constexpr const char* Steep = R"({"Items":[{"ID":0,"Params":{"FinishTime":7}}]})";
+    static constexpr const char* Calm = R"({"Items":[{"ID":0,"Params":{"FinishTime":1}}]})";
+
+    void OpenConnected() {
+        Server.Store("./EndlessLevel/steep.json", Steep);
+        Server.Store("./EndlessLevel/calm.json", Calm);
+        Server.Store("./EndlessGimmickTimeLayer/calm.json", R"({"Items":[{"ID":0}]})");
+        Open("EndlessPlayStageEditor", "Endless");
+        Press("ConnectButton");
+        List();
+        Choose("LevelFileListDropDown", "steep.json");
+    }
+    /// Presses SAVE under the name while the server holds back its replies.
+    void SaveUnanswered(const std::string& name) {
+        Type("SaveFileNameInputField", name);
+        PressUnanswered("SaveButton");
+        Game->Step(5);
+        ASSERT_FALSE(Files::Exists(LocalFile(name + ".json")));
+    }
+    static DebugStageEditorData TwinOf(const SavedPair& saved) {
+        return FromJson<DebugStageEditorData>(saved.Twin);
+    }
+};
+
+TEST_F(EndlessSaveTest, ASaveWritesWhatWasOnScreenWhenItWasPressed) {
+    OpenConnected();
+    Type("GameOverOzonCount", "9");
+    Press("ControlTab");
+    Type("MoveDelay", "0.5");
+    Press("TablesTab");
+    SaveUnanswered("a");
+    // What the issue calls for: a new board, a changed value and another table meanwhile.
+    MakeBoard(3, 3);
+    Type("GameOverOzonCount", "1");
+    Choose("LevelFileListDropDown", "calm.json");
+    Type("SaveFileNameInputField", "typed later");
+    Server.SetManner(FileServer::Manner::Answers);
+    EXPECT_TRUE(StepUntilMessage("Saved " + LocalFile("a.json").string()));
+    SavedPair saved = Saved("a", false);
+    EXPECT_THAT(saved.Stage,
+                testing::StartsWith(R"({"GameOverOzonCount":9,"Width":10,"Height":10)"));
+    EXPECT_EQ(TwinOf(saved).FileName, "a");
+    EXPECT_EQ(TwinOf(saved).MoveDelay, 0.5f);
+    EXPECT_EQ(TwinOf(saved).EndlessPlayLevelDataFileName, "steep.json");
+    EXPECT_EQ(TwinOf(saved).EndlessPlayLevelData.GetParamAt(0).FinishTime, 7);
+
+    // LOAD of another stage while the tables come.
+    Save("b");
+    List();
+    Choose("StageFileListDropDown", "b.json");
+    MakeBoard(4, 4);
+    Type("GameOverOzonCount", "6");
+    Choose("LevelFileListDropDown", "steep.json");
+    SaveUnanswered("c");
+    PressFor("LoadButton", "Loaded b.json");
+    EXPECT_EQ(TextOf("WdithInputField"), "3");
+    Server.SetManner(FileServer::Manner::Answers);
+    EXPECT_TRUE(StepUntilMessage("Saved " + LocalFile("c.json").string()));
+    saved = Saved("c", false);
+    EXPECT_THAT(saved.Stage, testing::StartsWith(R"({"GameOverOzonCount":6,"Width":4,"Height":4)"));
+    EXPECT_EQ(TwinOf(saved).FileName, "c");
+    EXPECT_EQ(TwinOf(saved).EndlessPlayLevelData.GetParamAt(0).FinishTime, 7);
+    EXPECT_EQ(TwinOf(Saved("b", false)).EndlessPlayLevelDataFileName, "calm.json");
+}
+
+TEST_F(EndlessSaveTest, ASaveThatWaitsIsWrittenAtOnceWhenTheEditorClosesOrTheAppQuits) {
+    for (const bool quits : {false, true}) {
+        SCOPED_TRACE(quits ? "quit" : "CLOSE");
+        const std::string name = quits ? "quitting" : "closing";
+        OpenConnected();
+        Choose("Layer1FileListDropDown", "calm.json");
+        Type("GameOverOzonCount", "5");
+        SaveUnanswered(name);
+        EXPECT_THAT(Label("#Message"), HasSubstr("waiting for the file server"));
+        if (quits) {
+            Game.reset();
+        } else {
+            Press("CloseButton");
+        }
+        const std::string lacks =
+            fmt::format("it hadn't come when the {}", quits ? "app quit" : "editor closed");
+        EXPECT_TRUE(Logged.Contains("without its level table steep.json: " + lacks));
+        EXPECT_TRUE(Logged.Contains("without its gimmick layer 1 table calm.json: " + lacks));
+        const SavedPair saved = Saved(name, false);
+        EXPECT_THAT(saved.Stage, testing::StartsWith(R"({"GameOverOzonCount":5,)"));
+        const DebugStageEditorData twin = TwinOf(saved);
+        EXPECT_EQ(twin.EndlessPlayLevelDataFileName, "steep.json");
+        EXPECT_THAT(twin.EndlessGimmickTimeDataFileNameArray,
+                    ElementsAre("None", "calm.json", "None"));
+        EXPECT_THAT(twin.EndlessPlayLevelData.Items, IsEmpty());
+        if (!quits) {
+            // The replies that come at last change nothing.
+            Server.SetManner(FileServer::Manner::Answers);
+            Game->WaitForScene(BaseStageEditor::CloseScene);
+            Game->Step(30);
+            EXPECT_EQ(Saved(name, false).Twin, saved.Twin);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Kovra

@@ -21,7 +21,6 @@ constexpr std::size_t LongestSaveName = Files::LongestName - StageDebugFile::Ext
 /// How long a frame waits for a reply. Most come within it, and it keeps the time-out meaningful
 /// where frames are not paced by a display.
 constexpr std::chrono::milliseconds PatiencePerFrame(10);
-
 bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != text.npos;
 }
@@ -50,16 +49,16 @@ T ReadReply(const std::string& reply) {
     return {};
 }
 
-/// Gathers the local files that `_save` is given while it lives.
-class LocalSave {
+/// Gathers the files that `_save` is given while it lives.
+class Gathering {
 public:
-    LocalSave(std::vector<Files::Content>*& gathering, std::vector<Files::Content>& files)
+    Gathering(std::vector<Files::Content>*& gathering, std::vector<Files::Content>& files)
         : _gathering(gathering) {
         _gathering = &files;
     }
-    ~LocalSave() { _gathering = nullptr; }
-    LocalSave(const LocalSave&) = delete;
-    LocalSave& operator=(const LocalSave&) = delete;
+    ~Gathering() { _gathering = nullptr; }
+    Gathering(const Gathering&) = delete;
+    Gathering& operator=(const Gathering&) = delete;
 
 private:
     std::vector<Files::Content>*& _gathering;
@@ -291,18 +290,75 @@ Routine BaseStageEditor::_saveStageData(std::string saveFilePath, Target type) {
             ".debug.json, would be longer than {} bytes",
             name, Files::LongestName);
     }
-    // The twin is built first, so that a faulty input of either stops the save before any write.
-    Names lacks;
-    const DebugStageEditorData twin = co_await CreateDebugStageSaveData(&lacks);
-    // Locally both are written at once, so that a failure of either leaves both as they were.
-    std::vector<Files::Content> localFiles;
-    {
-        const LocalSave saving(_localSave, localFiles);
-        _SaveNativeStageData(saveFilePath, type);
-        _save(twinPath.string(), twin, type);
+    const std::shared_ptr<PendingSave> save = TakeSave(std::move(saveFilePath), type);
+    if (!save->Awaited.empty()) {
+        Report(Log::Level::Info, fmt::format("Saving {}: waiting for the file server", save->Path));
+        _pendingSaves.push_back(save);
+        std::exception_ptr failure;
+        try {
+            co_await ReceiveTables(save);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        std::erase(_pendingSaves, save);
+        if (failure) std::rethrow_exception(failure);
     }
-    const std::vector<std::string> leftovers = Files::WriteTogether(localFiles);
-    if (lacks.empty()) Report(Log::Level::Info, "Saved " + saveFilePath);
+    if (!save->IsDone) WriteSave(*save);
+}
+
+std::shared_ptr<BaseStageEditor::PendingSave> BaseStageEditor::TakeSave(std::string saveFilePath,
+                                                                        Target type) {
+    // All at once, so that nothing done on the screen while the tables come changes the save.
+    auto save = std::make_shared<PendingSave>();
+    save->Path = std::move(saveFilePath);
+    save->Type = type;
+    save->Twin = CreateDebugStageSaveData(&save->Awaited);
+    {
+        const Gathering gathering(_gathered, save->Written);
+        _SaveNativeStageData(save->Path, type);
+    }
+    return save;
+}
+
+Routine BaseStageEditor::ReceiveTables(std::shared_ptr<PendingSave> save) {
+    while (!save->IsDone && !save->Awaited.empty()) {
+        const AwaitedTable table = save->Awaited.front();
+        std::optional<std::string> text;
+        std::string why;
+        try {
+            text = co_await _LoadSync(table.File);
+            if (!text) why = "the file server doesn't have it";
+        } catch (const Error& error) {
+            // Such as `NoAnswer`. The save goes on, and tells of it when it is done.
+            why = error.what();
+        }
+        // Written meanwhile, without it.
+        if (save->IsDone) co_return;
+        save->Awaited.erase(save->Awaited.begin());
+        try {
+            if (text) table.Fill(save->Twin, *text);
+        } catch (const Error& error) {
+            why = error.what();
+        }
+        if (!why.empty()) save->Lacks.push_back(fmt::format("its {}: {}", table.Name, why));
+    }
+}
+
+void BaseStageEditor::WriteSave(PendingSave& save) {
+    save.IsDone = true;
+    {
+        const Gathering gathering(_gathered, save.Written);
+        _save(StageDebugFile::PathBeside(save.Path), save.Twin, save.Type);
+    }
+    std::vector<std::string> leftovers;
+    if (save.Type == Target::Local) {
+        // Locally both are written at once, so that a failure of either leaves both as they were.
+        leftovers = Files::WriteTogether(save.Written);
+    } else {
+        for (const Files::Content& file : save.Written)
+            IO::File::Upload(file.Path, file.Bytes, _tcpClient.get());
+    }
+    if (save.Lacks.empty()) Report(Log::Level::Info, "Saved " + save.Path);
     // Shown too, unless a failure that came meanwhile fills the line.
     for (const std::string& leftover : leftovers) {
         if (_showsFailure) {
@@ -311,8 +367,24 @@ Routine BaseStageEditor::_saveStageData(std::string saveFilePath, Target type) {
             Report(Log::Level::Error, leftover);
         }
     }
-    if (!lacks.empty()) {
-        throw ActionFailure("saved {} without {}", saveFilePath, fmt::join(lacks, "; without "));
+    if (!save.Lacks.empty()) {
+        throw ActionFailure("saved {} without {}", save.Path, fmt::join(save.Lacks, "; without "));
+    }
+}
+
+void BaseStageEditor::FinishSaves(const std::string& action, const std::string& when) {
+    for (const std::shared_ptr<PendingSave>& save : std::exchange(_pendingSaves, {})) {
+        if (save->IsDone) continue;
+        for (const AwaitedTable& table : save->Awaited)
+            save->Lacks.push_back(fmt::format("its {}: it hadn't come when {}", table.Name, when));
+        save->Awaited.clear();
+        try {
+            WriteSave(*save);
+        } catch (const ActionFailure& failure) {
+            Report(Log::Level::Warning, fmt::format("{}: {}", action, failure.what()));
+        } catch (const std::exception& error) {
+            Report(Log::Level::Error, error.what());
+        }
     }
 }
 

@@ -9,6 +9,20 @@ const NumberProperties<EndlessPlayStageData> StageNumbers = {
     {"GameOverOzonCount", &EndlessPlayStageData::GameOverOzonCount, ""},
 };
 
+/// Where the twin names the table of a slot.
+std::string& SlotName(DebugStageEditorData& twin, int slot) {
+    return slot == 0 ? twin.EndlessPlayLevelDataFileName
+                     : twin.EndlessGimmickTimeDataFileNameArray.at(slot - 1);
+}
+
+void ReplaceTable(DebugStageEditorData& twin, int slot, std::string_view text) {
+    if (slot == 0) {
+        twin.EndlessPlayLevelData = FromJson<EndlessPlayLevelData>(text);
+    } else {
+        twin.EndlessGimmickTimeDataArray.at(slot - 1) = FromJson<GimmickTimeData>(text);
+    }
+}
+
 }  // namespace
 
 const Names EndlessPlayStageEditor::DROP_DOWN_FIELD_NAMES = {
@@ -49,26 +63,39 @@ void EndlessPlayStageEditor::UpDateStageFileList() {
     Attempt("LIST", _UpdateLevelAndLayerFileList());
 }
 
-Routine EndlessPlayStageEditor::_UpdateLevelAndLayerFileList() {
-    if (!IsTcpConnect()) co_return;
-    co_await UpdateTableList(&LevelFileDropdwonList(), &_levelFileInfoList,
-                             GetLevelFileParentDirectoryName());
-    for (int layer = 0; layer < GimmickLayerCount; ++layer) {
-        Dropdown* dropDown = LayerDropDowns()[layer];
-        co_await UpdateTableList(dropDown, &_layerFileInfoLists[layer],
-                                 GetLayerFileParentDirectoryName());
-    }
+Dropdown& EndlessPlayStageEditor::SlotDropDown(int slot) const {
+    return slot == 0 ? LevelFileDropdwonList() : *LayerDropDowns().at(slot - 1);
 }
 
-Routine EndlessPlayStageEditor::UpdateTableList(Dropdown* dropDown, FileList* files,
-                                                std::string folder) {
-    *files = co_await ListServerFiles(folder);
+EndlessPlayStageEditor::FileList& EndlessPlayStageEditor::SlotFiles(int slot) {
+    return slot == 0 ? _levelFileInfoList : _layerFileInfoLists.at(slot - 1);
+}
 
-    const std::string chosen = GetDropDownSelectText(*dropDown);
+std::string EndlessPlayStageEditor::SlotKind(int slot) {
+    return slot == 0 ? "level table" : fmt::format("gimmick layer {} table", slot - 1);
+}
+
+void EndlessPlayStageEditor::ShowTableOptions(int slot) {
     Names options(1, "None");
-    for (const ServerFileInfo& file : *files) options.push_back(file.filename);
-    SetOptions(*dropDown, std::move(options));
-    SetDropDownValueFromText(*dropDown, chosen);
+    for (const ServerFileInfo& file : SlotFiles(slot)) options.push_back(file.filename);
+    SetOptions(SlotDropDown(slot), std::move(options));
+}
+
+Routine EndlessPlayStageEditor::_UpdateLevelAndLayerFileList() {
+    if (!IsTcpConnect()) co_return;
+    co_await UpdateTableList(0, GetLevelFileParentDirectoryName());
+    for (int slot = 1; slot < SlotCount; ++slot)
+        co_await UpdateTableList(slot, GetLayerFileParentDirectoryName());
+}
+
+Routine EndlessPlayStageEditor::UpdateTableList(int slot, std::string folder) {
+    FileList files = co_await ListServerFiles(folder);
+
+    Dropdown& dropDown = SlotDropDown(slot);
+    const std::string chosen = GetDropDownSelectText(dropDown);
+    SlotFiles(slot) = std::move(files);
+    ShowTableOptions(slot);
+    SetDropDownValueFromText(dropDown, chosen);
 }
 
 void EndlessPlayStageEditor::_OnLoadDebugData(const DebugStageEditorData* debugStageData) {
@@ -82,36 +109,22 @@ void EndlessPlayStageEditor::_OnLoadDebugData(const DebugStageEditorData* debugS
     }
 }
 
-template <class Table>
-Routine EndlessPlayStageEditor::ReadChosenTable(const Dropdown* dropDown, const FileList* files,
-                                                std::string kind, std::string* name, Table* table,
-                                                Names* lacks) {
-    *name = GetDropDownSelectText(*dropDown);
-    if (NamesNothing(*name)) co_return;
-
-    try {
-        const std::optional<std::string> text =
-            co_await _LoadSync(files->at(dropDown->Value() - 1));
-        if (!text || text->empty()) throw Error("nothing could be read");
-        *table = FromJson<Table>(*text);
-    } catch (const Error& error) {
-        // Such as `NoAnswer`. The save goes on, and tells of it when it is done.
-        lacks->push_back(fmt::format("its {} {}: {}", kind, *name, error.what()));
+DebugStageEditorData EndlessPlayStageEditor::CreateDebugStageSaveData(
+    std::vector<AwaitedTable>* awaited) {
+    DebugStageEditorData twin = BaseStageEditor::CreateDebugStageSaveData(awaited);
+    twin.IsOverrideGimmickParamter = false;
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        const int chosen = SlotDropDown(slot).Value();
+        const int file = chosen - 1;
+        const FileList& files = SlotFiles(slot);
+        if (chosen <= 0 || file < 0 || file >= std::ssize(files)) continue;
+        SlotName(twin, slot) = files[file].filename;
+        awaited->push_back({fmt::format("{} {}", SlotKind(slot), files[file].filename), files[file],
+                            [slot](DebugStageEditorData& to, std::string_view text) {
+                                ReplaceTable(to, slot, text);
+                            }});
     }
-}
-
-RoutineOf<DebugStageEditorData> EndlessPlayStageEditor::CreateDebugStageSaveData(Names* lacks) {
-    DebugStageEditorData twin = co_await BaseStageEditor::CreateDebugStageSaveData(lacks);
-    co_await ReadChosenTable(&LevelFileDropdwonList(), &_levelFileInfoList, "level table",
-                             &twin.EndlessPlayLevelDataFileName, &twin.EndlessPlayLevelData, lacks);
-    for (int layer = 0; layer < GimmickLayerCount; ++layer) {
-        const Dropdown* dropDown = LayerDropDowns()[layer];
-        co_await ReadChosenTable(dropDown, &_layerFileInfoLists[layer],
-                                 fmt::format("gimmick layer {} table", layer),
-                                 &twin.EndlessGimmickTimeDataFileNameArray[layer],
-                                 &twin.EndlessGimmickTimeDataArray[layer], lacks);
-    }
-    co_return twin;
+    return twin;
 }
 
 std::string EndlessPlayStageEditor::GetDropDownSelectText(const Dropdown& dropdown) {

@@ -28,10 +28,14 @@ protected:
     void _OnCreateTile(EndlessPlayStageData stage) override;
     void ShowStage(EndlessPlayStageData stage) override;
     void _OnLoadDebugData(const DebugStageEditorData* debugStageData) override;
-    RoutineOf<DebugStageEditorData> CreateDebugStageSaveData(Names* lacks) override;
+    DebugStageEditorData CreateDebugStageSaveData(std::vector<AwaitedTable>* awaited) override;
 
 private:
     using FileList = std::vector<ServerFileInfo>;
+
+    /// The level table, then the three gimmick layers: each has its list of files and its place
+    /// in the twin.
+    static constexpr int SlotCount = 1 + GimmickLayerCount;
 
     static std::string GetLevelFileParentDirectoryName() { return "EndlessLevel"; }
     static std::string GetLayerFileParentDirectoryName() { return "EndlessGimmickTimeLayer"; }
@@ -44,13 +48,15 @@ private:
         return {&Layer0FileDropdwonList(), &Layer1FileDropdwonList(), &Layer2FileDropdwonList()};
     }
 
+    Dropdown& SlotDropDown(int slot) const;
+    FileList& SlotFiles(int slot);
+    /// What messages call its table, such as "level table".
+    static std::string SlotKind(int slot);
+    /// Its options: "None", then its files.
+    void ShowTableOptions(int slot);
+
     Routine _UpdateLevelAndLayerFileList();
-    Routine UpdateTableList(Dropdown* dropDown, FileList* files, std::string folder);
-    /// Notes the chosen file's name and reads its table. A table that can't be read stays empty,
-    /// and `lacks` gets words that call it by its `kind`, such as "level table", and say why.
-    template <class Table>
-    Routine ReadChosenTable(const Dropdown* dropDown, const FileList* files, std::string kind,
-                            std::string* name, Table* table, Names* lacks);
+    Routine UpdateTableList(int slot, std::string folder);
 
     static std::string GetDropDownSelectText(const Dropdown& dropdown);
     /// The last option with that text, or -1.

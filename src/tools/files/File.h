@@ -44,12 +44,13 @@ public:
     /// A local file's text without its byte-order mark. Throws when it can't be read, or when it is
     /// no plain file, such as a folder, a pipe or a device.
     static std::string ReadText(const std::filesystem::path& path);
+    /// Sends a request that stores the file at `path` on the server, or throws.
+    static void Upload(const std::string& path, const std::string& request,
+                       TcpServer::Client* tcpServer);
 
 private:
     static std::string WithByteOrderMark(std::string_view text);
     static void SaveText(const std::filesystem::path& path, std::string_view text);
-    static void Upload(const std::string& path, const std::string& request,
-                       TcpServer::Client* tcpServer);
 };
 
 }  // namespace Kovra::Debug::IO
