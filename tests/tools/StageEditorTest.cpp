@@ -1236,5 +1236,46 @@ TEST_F(EndlessSaveTest, ASaveThatWaitsIsWrittenAtOnceWhenTheEditorClosesOrTheApp
     }
 }
 
+TEST_F(EndlessSaveTest, ASaveThatLoadCouldNotReadIsRefusedBeforeAnyWrite) {
+    // Each empty item is written with its defaults, so the twin grows far beyond the table.
+    const auto items = [](std::size_t bytes) {
+        std::string text = R"({"Items":[{})";
+        while (text.size() + 5 <= bytes) text += ",{}";
+        return text + "]}";
+    };
+    Server.Store("./EndlessLevel/many.json", items(1 << 20));
+    Server.Store("./EndlessGimmickTimeLayer/many.json", items(1 << 20));
+    Server.Store("./EndlessLevel/huge.json", items((1 << 20) + 8));
+    OpenConnected();
+    struct Case {
+        bool ToServer;
+        Names Choices;
+        const char* Refusal;
+    };
+    const Case cases[] = {
+        {false, {"huge.json"}, "its level table huge.json: it is longer than the 1048576 bytes"},
+        {true, {"None", "many.json"}, "its gimmick layer 0 table many.json would take"},
+        {false,
+         {"many.json", "many.json", "many.json", "many.json"},
+         "its gimmick layer 1 table many.json would take"},
+    };
+    const char* dropDowns[] = {"LevelFileListDropDown", "Layer0FileListDropDown",
+                               "Layer1FileListDropDown", "Layer2FileListDropDown"};
+    List();
+    for (const Case& example : cases) {
+        SCOPED_TRACE(example.Refusal);
+        for (std::size_t slot = 0; slot < example.Choices.size(); ++slot)
+            Choose(dropDowns[slot], example.Choices[slot]);
+        Type("SaveFileNameInputField", "big");
+        if (example.ToServer) Press("SaveToServerToggle");
+        PressFor("SaveButton", example.Refusal);
+        if (example.ToServer) Press("SaveToServerToggle");
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(example.Refusal)));
+        EXPECT_THAT(Label("#Message"), testing::StartsWith("Can't save "));
+        EXPECT_FALSE(Files::Exists(LocalFile("big.json")));
+        EXPECT_EQ(Server.Read("./Endless/big.json"), "");
+    }
+}
+
 }  // namespace
 }  // namespace Kovra

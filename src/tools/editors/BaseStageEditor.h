@@ -84,9 +84,10 @@ protected:
         /// What messages call it, such as "level table steep.json".
         std::string Name;
         ServerFileInfo File;
-        /// Puts the table that the text holds into its place in the twin. Throws for a text that
-        /// is no such table.
-        std::function<void(DebugStageEditorData& twin, std::string_view text)> Fill;
+        /// Puts the table that the text holds into its place in the twin, and gives the number of
+        /// bytes by which that makes the twin's text longer. Throws for a text that is no such
+        /// table.
+        std::function<std::ptrdiff_t(DebugStageEditorData& twin, std::string_view text)> Fill;
     };
     /// The twin that a save writes, as the screen shows it when the save is pressed. The tables
     /// that it is to hold from the file server go into `awaited`, and the save reads them in turn.
@@ -129,13 +130,19 @@ protected:
     struct NoAnswer : ActionFailure {
         NoAnswer() : ActionFailure("the file server didn't answer") {}
     };
+    /// A text longer than its reader takes, which is refused before it is parsed.
+    struct TooLong : Error {
+        using Error::Error;
+    };
 
     Routine _UpDateStageFileList();
     /// The stage files that the server has in a folder under its root. Throws `NoAnswer`.
     RoutineOf<std::vector<ServerFileInfo>> ListServerFiles(std::string folder);
-    /// None when the file is missing, which is not the same as empty. Throws `NoAnswer`, and an
-    /// `ActionFailure` when the link is down.
-    RoutineOf<std::optional<std::string>> LoadText(Target type, std::string fileFullPath);
+    /// None when the file is missing, which is not the same as empty. Throws `NoAnswer`, an
+    /// `ActionFailure` when the link is down, and `TooLong` for a text of more than `longest`
+    /// bytes.
+    RoutineOf<std::optional<std::string>> LoadText(Target type, std::string fileFullPath,
+                                                   std::size_t longest = IO::File::LongestText);
     RoutineOf<std::optional<std::string>> _LoadSync(const ServerFileInfo& file) {
         return LoadText(file.type, file.FullPath());
     }
@@ -145,7 +152,7 @@ protected:
     template <Record T>
     void _save(const std::string& saveFilePath, const T& saveData, Target type) {
         if (!_gathered) return IO::File::Save(saveFilePath, saveData, type, _tcpClient.get());
-        _gathered->push_back({saveFilePath, Stored(saveFilePath, saveData, type)});
+        Gather(saveFilePath, type, Stored(saveFilePath, saveData, type));
     }
 
     /// The files directly in a folder, in order.
@@ -198,6 +205,8 @@ private:
         /// The stage file as it is to be written: a local file's bytes, or the server's request.
         std::vector<Files::Content> Written;
         DebugStageEditorData Twin;
+        /// The number of bytes that the twin is to be written as, so far.
+        std::size_t TwinSize = 0;
         std::vector<AwaitedTable> Awaited;
         /// Words for each table that it goes without.
         Names Lacks;
@@ -215,6 +224,8 @@ private:
     /// end with the editor. `when` says when that is, for the words on each table.
     void FinishSaves(const std::string& action, const std::string& when);
 
+    /// The longest file that LOAD reads there.
+    static std::size_t LongestFile(Target type);
     /// What a record is written as: a local file's bytes, or the request that stores it on the
     /// server.
     template <Record T>
@@ -223,6 +234,8 @@ private:
                                      : CreateOutPutObjectMessage(
                                            saveData, TcpServer::MessageTarget::File, saveFilePath);
     }
+    /// Adds a file to the save under way. Throws for one that LOAD couldn't read.
+    void Gather(std::string saveFilePath, Target type, std::string bytes);
 
     Ref<Text> _serverConnectStateText;
     /// Tells how the last action went.

@@ -2,6 +2,7 @@
 #include "engine/core/Time.h"
 #include "engine/services/Files.h"
 #include "engine/ui/controls/Dropdown.h"
+#include "foundation/link/DebugTcpFrame.h"
 #include "foundation/storage/Path.h"
 #include "tools/editors/BaseStageEditor.h"
 #include "tools/link/Client.h"
@@ -21,6 +22,12 @@ constexpr std::size_t LongestSaveName = Files::LongestName - StageDebugFile::Ext
 /// How long a frame waits for a reply. Most come within it, and it keeps the time-out meaningful
 /// where frames are not paced by a display.
 constexpr std::chrono::milliseconds PatiencePerFrame(10);
+/// The longest table that a save reads from the file server, in bytes: far more than a table of
+/// levels holds. Parsed, a table takes many times its text, and each item that it leaves out is
+/// written into the twin with its defaults, so a longer one would take the game far past its
+/// memory and the twin past what LOAD reads.
+constexpr std::size_t LongestTable = 1 << 20;
+
 bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != text.npos;
 }
@@ -131,10 +138,11 @@ RoutineOf<std::string> BaseStageEditor::AwaitReply() {
 }
 
 RoutineOf<std::optional<std::string>> BaseStageEditor::LoadText(Target type,
-                                                                std::string fileFullPath) {
+                                                                std::string fileFullPath,
+                                                                std::size_t longest) {
     if (type == Target::Local) {
         if (!Files::Exists(fileFullPath)) co_return std::nullopt;
-        co_return IO::File::ReadText(fileFullPath);
+        co_return IO::File::ReadText(fileFullPath, longest);
     }
     // Or a file that is there would pass for one that is missing.
     if (!IsTcpConnect()) throw ActionFailure("the file server is not connected");
@@ -142,7 +150,10 @@ RoutineOf<std::optional<std::string>> BaseStageEditor::LoadText(Target type,
     const std::string reply =
         co_await SendTcpMessageAndResultMessage(CreateExistFileMessage(fileFullPath));
     if (!ReadReply<ExistFileData>(reply).Exist) co_return std::nullopt;
-    co_return co_await SendTcpMessageAndResultMessage(CreateReadFileMessage(fileFullPath));
+    std::string text = co_await SendTcpMessageAndResultMessage(CreateReadFileMessage(fileFullPath));
+    if (text.size() > longest)
+        throw TooLong("it is longer than the {} bytes that it can be", longest);
+    co_return text;
 }
 
 std::string BaseStageEditor::LocalFolder() const {
@@ -317,6 +328,7 @@ std::shared_ptr<BaseStageEditor::PendingSave> BaseStageEditor::TakeSave(std::str
         const Gathering gathering(_gathered, save->Written);
         _SaveNativeStageData(save->Path, type);
     }
+    save->TwinSize = Stored(StageDebugFile::PathBeside(save->Path), save->Twin, type).size();
     return save;
 }
 
@@ -325,9 +337,13 @@ Routine BaseStageEditor::ReceiveTables(std::shared_ptr<PendingSave> save) {
         const AwaitedTable table = save->Awaited.front();
         std::optional<std::string> text;
         std::string why;
+        bool isTooLong = false;
         try {
-            text = co_await _LoadSync(table.File);
+            text = co_await LoadText(table.File.type, table.File.FullPath(), LongestTable);
             if (!text) why = "the file server doesn't have it";
+        } catch (const TooLong& error) {
+            why = error.what();
+            isTooLong = true;
         } catch (const Error& error) {
             // Such as `NoAnswer`. The save goes on, and tells of it when it is done.
             why = error.what();
@@ -335,12 +351,24 @@ Routine BaseStageEditor::ReceiveTables(std::shared_ptr<PendingSave> save) {
         // Written meanwhile, without it.
         if (save->IsDone) co_return;
         save->Awaited.erase(save->Awaited.begin());
+        if (isTooLong) throw Error("Can't save {}: its {}: {}", save->Path, table.Name, why);
+
+        std::ptrdiff_t growth = 0;
         try {
-            if (text) table.Fill(save->Twin, *text);
+            if (text) growth = table.Fill(save->Twin, *text);
         } catch (const Error& error) {
             why = error.what();
         }
-        if (!why.empty()) save->Lacks.push_back(fmt::format("its {}: {}", table.Name, why));
+        if (!why.empty()) {
+            save->Lacks.push_back(fmt::format("its {}: {}", table.Name, why));
+            continue;
+        }
+        save->TwinSize += growth;
+        if (save->TwinSize > LongestFile(save->Type)) {
+            throw Error(
+                "Can't save {}: its {} would take its twin past the {} bytes that LOAD reads",
+                save->Path, table.Name, LongestFile(save->Type));
+        }
     }
 }
 
@@ -386,6 +414,19 @@ void BaseStageEditor::FinishSaves(const std::string& action, const std::string& 
             Report(Log::Level::Error, error.what());
         }
     }
+}
+
+std::size_t BaseStageEditor::LongestFile(Target type) {
+    // The server's file comes back as one frame.
+    return type == Target::Local ? IO::File::LongestText : DebugTcpFrame::MaxPayloadSize;
+}
+
+void BaseStageEditor::Gather(std::string saveFilePath, Target type, std::string bytes) {
+    if (bytes.size() > LongestFile(type)) {
+        throw Error("Can't save {}: it would be {} bytes long, longer than the {} that LOAD reads",
+                    saveFilePath, bytes.size(), LongestFile(type));
+    }
+    _gathered->push_back({std::move(saveFilePath), std::move(bytes)});
 }
 
 Names BaseStageEditor::GetEnginePathFiles(const std::string& path) {

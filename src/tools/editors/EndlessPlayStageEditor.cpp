@@ -15,12 +15,18 @@ std::string& SlotName(DebugStageEditorData& twin, int slot) {
                      : twin.EndlessGimmickTimeDataFileNameArray.at(slot - 1);
 }
 
-void ReplaceTable(DebugStageEditorData& twin, int slot, std::string_view text) {
-    if (slot == 0) {
-        twin.EndlessPlayLevelData = FromJson<EndlessPlayLevelData>(text);
-    } else {
-        twin.EndlessGimmickTimeDataArray.at(slot - 1) = FromJson<GimmickTimeData>(text);
-    }
+/// Gives the number of bytes by which the table's text grows.
+template <Record Table>
+std::ptrdiff_t Replace(Table& table, std::string_view text) {
+    Table read = FromJson<Table>(text);
+    const std::ptrdiff_t before = std::ssize(ToJson(table));
+    table = std::move(read);
+    return std::ssize(ToJson(table)) - before;
+}
+
+std::ptrdiff_t ReplaceTable(DebugStageEditorData& twin, int slot, std::string_view text) {
+    return slot == 0 ? Replace(twin.EndlessPlayLevelData, text)
+                     : Replace(twin.EndlessGimmickTimeDataArray.at(slot - 1), text);
 }
 
 }  // namespace
@@ -121,7 +127,7 @@ DebugStageEditorData EndlessPlayStageEditor::CreateDebugStageSaveData(
         SlotName(twin, slot) = files[file].filename;
         awaited->push_back({fmt::format("{} {}", SlotKind(slot), files[file].filename), files[file],
                             [slot](DebugStageEditorData& to, std::string_view text) {
-                                ReplaceTable(to, slot, text);
+                                return ReplaceTable(to, slot, text);
                             }});
     }
     return twin;
