@@ -940,6 +940,8 @@ TEST_F(StageEditorTest, ALateInfoLineReplacesAnOlderInfoLineButNoFailure) {
     EXPECT_THAT(Label("#Message"), HasSubstr("Saved"));
     EXPECT_THAT(Label("#Message"), HasSubstr("/slow.json"));
 
+    // The loaded table is written back as it was, without the server; the server's is read.
+    Choose("LevelFileListDropDown", "steep.json");
     const std::string failure = R"(Width: "x" is not a whole number)";
     saveSlowly("slower", [&] {
         Type("WdithInputField", "x");
@@ -1274,6 +1276,73 @@ TEST_F(EndlessSaveTest, ASaveThatLoadCouldNotReadIsRefusedBeforeAnyWrite) {
         EXPECT_THAT(Label("#Message"), testing::StartsWith("Can't save "));
         EXPECT_FALSE(Files::Exists(LocalFile("big.json")));
         EXPECT_EQ(Server.Read("./Endless/big.json"), "");
+    }
+}
+
+TEST_F(EndlessSaveTest, OverwriteWritesBackTheTablesThatLoadRead) {
+    OpenConnected();
+    const SavedPair mine = Save("mine");
+    Choose("LevelFileListDropDown", "calm.json");
+    Save("b");
+
+    // Offline, the lists offer nothing; the loaded tables are still the choice.
+    Open("EndlessPlayStageEditor", "Endless");
+    Load("mine.json");
+    EXPECT_EQ(TextOf("LevelFileListDropDown"), "steep.json (as loaded)");
+    EXPECT_EQ(TextOf("Layer0FileListDropDown"), "None");
+    PressFor("OverwriteButton", "Saved");
+    EXPECT_EQ(Saved("mine", false).Twin, mine.Twin);
+
+    // A name that the server no longer has, loaded after a stage whose table it lists.
+    const fs::path twinB = LocalFile("b.debug.json");
+    std::string text = File::ReadText(twinB);
+    text.replace(text.find("calm.json"), 9, "gone.json");
+    Files::Write(twinB, text);
+    Press("ConnectButton");
+    Load("mine.json");
+    Load("b.json");
+    EXPECT_EQ(TextOf("LevelFileListDropDown"), "gone.json (as loaded)");
+    List();
+    EXPECT_EQ(TextOf("LevelFileListDropDown"), "gone.json (as loaded)");
+    PressFor("OverwriteButton", "Saved");
+    DebugStageEditorData twin = TwinOf(Saved("b", false));
+    EXPECT_EQ(twin.EndlessPlayLevelDataFileName, "gone.json");
+    EXPECT_EQ(twin.EndlessPlayLevelData.GetParamAt(0).FinishTime, 1) << "calm's, as loaded";
+
+    // Another choice, "None" among them, replaces what was loaded.
+    Choose("LevelFileListDropDown", "None");
+    PressFor("OverwriteButton", "Saved");
+    twin = TwinOf(Saved("b", false));
+    EXPECT_EQ(twin.EndlessPlayLevelDataFileName, "None");
+    EXPECT_THAT(twin.EndlessPlayLevelData.Items, IsEmpty());
+    Load("mine.json");
+    Choose("LevelFileListDropDown", "calm.json");
+    PressFor("OverwriteButton", "Saved");
+    EXPECT_EQ(TwinOf(Saved("mine", false)).EndlessPlayLevelData.GetParamAt(0).FinishTime, 1);
+}
+
+TEST_F(StageEditorTest, AStageWithoutATwinLoadsWithWhatATwinSetsAsANewEditorHasIt) {
+    Server.Store("./EndlessLevel/steep.json", R"({"Items":[]})");
+    for (const auto& [scene, folder] : Editors) {
+        SCOPED_TRACE(scene);
+        Open(scene, folder);
+        const std::string fresh = Save("bare").Twin;
+        fs::remove(LocalFile("bare.debug.json"));
+        Press("ConnectButton");
+        List();
+        MakeBoard(2, 2);
+        if (std::string_view(scene) == "EndlessPlayStageEditor") {
+            Choose("LevelFileListDropDown", "steep.json");
+        }
+        Press("ControlTab");
+        Type("MoveDelay", "0.5");
+        Press("IsEnableUploadPlayLog");
+        Save("tuned");
+        Load("tuned.json");
+        Load("bare.json", "Loaded bare.json without a twin");
+        PressFor("OverwriteButton", "Saved");
+        // As a new editor has them.
+        EXPECT_EQ(Saved("bare", false).Twin, fresh);
     }
 }
 

@@ -15,6 +15,15 @@ std::string& SlotName(DebugStageEditorData& twin, int slot) {
                      : twin.EndlessGimmickTimeDataFileNameArray.at(slot - 1);
 }
 
+void CopyTable(DebugStageEditorData& to, DebugStageEditorData& from, int slot) {
+    SlotName(to, slot) = SlotName(from, slot);
+    if (slot == 0) {
+        to.EndlessPlayLevelData = from.EndlessPlayLevelData;
+    } else {
+        to.EndlessGimmickTimeDataArray.at(slot - 1) = from.EndlessGimmickTimeDataArray.at(slot - 1);
+    }
+}
+
 /// Gives the number of bytes by which the table's text grows.
 template <Record Table>
 std::ptrdiff_t Replace(Table& table, std::string_view text) {
@@ -83,6 +92,7 @@ std::string EndlessPlayStageEditor::SlotKind(int slot) {
 
 void EndlessPlayStageEditor::ShowTableOptions(int slot) {
     Names options(1, "None");
+    if (_keepsLoaded[slot]) options.push_back(SlotName(_loadedTables, slot) + " (as loaded)");
     for (const ServerFileInfo& file : SlotFiles(slot)) options.push_back(file.filename);
     SetOptions(SlotDropDown(slot), std::move(options));
 }
@@ -98,20 +108,28 @@ Routine EndlessPlayStageEditor::UpdateTableList(int slot, std::string folder) {
     FileList files = co_await ListServerFiles(folder);
 
     Dropdown& dropDown = SlotDropDown(slot);
+    const bool isKeptChosen = _keepsLoaded[slot] && dropDown.Value() == KeptOption;
     const std::string chosen = GetDropDownSelectText(dropDown);
     SlotFiles(slot) = std::move(files);
     ShowTableOptions(slot);
-    SetDropDownValueFromText(dropDown, chosen);
+    if (isKeptChosen) {
+        dropDown.ShowValue(KeptOption);
+    } else {
+        SetDropDownValueFromText(dropDown, chosen);
+    }
 }
 
 void EndlessPlayStageEditor::_OnLoadDebugData(const DebugStageEditorData* debugStageData) {
     if (!debugStageData) return;
     BaseStageEditor::_OnLoadDebugData(debugStageData);
 
-    SetDropDownValueFromText(LevelFileDropdwonList(), debugStageData->EndlessPlayLevelDataFileName);
-    const Names& names = debugStageData->EndlessGimmickTimeDataFileNameArray;
-    for (int layer = 0; layer < GimmickLayerCount && layer < std::ssize(names); ++layer) {
-        SetDropDownValueFromText(*LayerDropDowns()[layer], names[layer]);
+    _loadedTables = *debugStageData;
+    _loadedTables.EndlessGimmickTimeDataFileNameArray.resize(GimmickLayerCount, "None");
+    _loadedTables.EndlessGimmickTimeDataArray.resize(GimmickLayerCount);
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        _keepsLoaded[slot] = !NamesNothing(SlotName(_loadedTables, slot));
+        ShowTableOptions(slot);
+        if (_keepsLoaded[slot]) SlotDropDown(slot).ShowValue(KeptOption);
     }
 }
 
@@ -121,7 +139,11 @@ DebugStageEditorData EndlessPlayStageEditor::CreateDebugStageSaveData(
     twin.IsOverrideGimmickParamter = false;
     for (int slot = 0; slot < SlotCount; ++slot) {
         const int chosen = SlotDropDown(slot).Value();
-        const int file = chosen - 1;
+        if (_keepsLoaded[slot] && chosen == KeptOption) {
+            CopyTable(twin, _loadedTables, slot);
+            continue;
+        }
+        const int file = chosen - (_keepsLoaded[slot] ? KeptOption + 1 : 1);
         const FileList& files = SlotFiles(slot);
         if (chosen <= 0 || file < 0 || file >= std::ssize(files)) continue;
         SlotName(twin, slot) = files[file].filename;

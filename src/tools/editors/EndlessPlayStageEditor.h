@@ -8,7 +8,8 @@
 namespace Kovra::Debug::StageEditor {
 
 /// Sets the size and the game-over line of an endless stage, and copies into its twin the level
-/// table and the three gimmick tables that were chosen on the file server. It paints nothing.
+/// table and the three gimmick tables that were chosen on the file server, or keeps those of the
+/// twin that was loaded. It paints nothing.
 class EndlessPlayStageEditor
     : public BoardStageEditor<EndlessPlayStageData, EndlessPlayGameFieldData,
                               EndlessPlayGameFieldUI> {
@@ -36,6 +37,8 @@ private:
     /// The level table, then the three gimmick layers: each has its list of files and its place
     /// in the twin.
     static constexpr int SlotCount = 1 + GimmickLayerCount;
+    /// The option, after "None", of the table that the loaded twin holds.
+    static constexpr int KeptOption = 1;
 
     static std::string GetLevelFileParentDirectoryName() { return "EndlessLevel"; }
     static std::string GetLayerFileParentDirectoryName() { return "EndlessGimmickTimeLayer"; }
@@ -52,7 +55,7 @@ private:
     FileList& SlotFiles(int slot);
     /// What messages call its table, such as "level table".
     static std::string SlotKind(int slot);
-    /// Its options: "None", then its files.
+    /// Its options: "None", the loaded table if it keeps one, then its files.
     void ShowTableOptions(int slot);
 
     Routine _UpdateLevelAndLayerFileList();
@@ -64,9 +67,14 @@ private:
     /// A name that no option has leaves the choice as it is.
     static void SetDropDownValueFromText(Dropdown& dropDown, const std::string& name);
 
-    /// The files behind the options that follow "None".
+    /// The files behind the options that follow "None" and the loaded table.
     FileList _levelFileInfoList;
     std::array<FileList, GimmickLayerCount> _layerFileInfoLists;
+    /// The tables' names and contents as the twin that was loaded last holds them, so that they
+    /// are written back as they were, whatever the file server has now.
+    DebugStageEditorData _loadedTables;
+    /// Which of them have the option `KeptOption`: those that the twin names.
+    std::array<bool, SlotCount> _keepsLoaded{};
 };
 
 }  // namespace Kovra::Debug::StageEditor
