@@ -15,6 +15,7 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Text.h"
 #include "foundation/application/Main.h"
+#include "foundation/link/DebugTcpFrame.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/stages/MultiPlayStageData.h"
 #include "foundation/stages/SinglePlayStageData.h"
@@ -1133,6 +1134,15 @@ TEST_F(StageEditorTest, ADamagedTwinRefusesTheLoadAndChangesNothing) {
     }
     fs::remove(LocalFile("damaged.debug.json"));
     Load("damaged.json", "Loaded damaged.json without a twin");
+
+    // An answer about the twin that says nothing is no word that it is missing.
+    Load("kept.json");
+    Choose("StageFileListDropDown", "remote.json");
+    Server.SpoilReply(2, [](const std::string&) { return DebugTcpFrame::Encode(R"({"Exist":)"); });
+    PressFor("LoadButton", "LOAD: the file server's answer about ./Stage/remote.debug.json is no");
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_EQ(TextOf("WdithInputField"), "3");
+    PressFor("OverwriteButton", "Saved " + LocalFile("kept.json").string());
 }
 
 /// An endless editor connected to a server with two level tables, the first chosen.

@@ -149,7 +149,16 @@ RoutineOf<std::optional<std::string>> BaseStageEditor::LoadText(Target type,
 
     const std::string reply =
         co_await SendTcpMessageAndResultMessage(CreateExistFileMessage(fileFullPath));
-    if (!ReadReply<ExistFileData>(reply).Exist) co_return std::nullopt;
+    // A reply that says nothing is no word that the file is missing: a twin taken for missing
+    // would be saved over.
+    ExistFileData existence;
+    try {
+        existence = FromJson<ExistFileData>(reply);
+    } catch (const Error& error) {
+        throw ActionFailure("the file server's answer about {} is no {}: {}", fileFullPath,
+                            TypeName<ExistFileData>(), error.what());
+    }
+    if (!existence.Exist) co_return std::nullopt;
     std::string text = co_await SendTcpMessageAndResultMessage(CreateReadFileMessage(fileFullPath));
     if (text.size() > longest)
         throw TooLong("it is longer than the {} bytes that it can be", longest);

@@ -136,7 +136,6 @@ void EndlessPlayStageEditor::_OnLoadDebugData(const DebugStageEditorData* debugS
 DebugStageEditorData EndlessPlayStageEditor::CreateDebugStageSaveData(
     std::vector<AwaitedTable>* awaited) {
     DebugStageEditorData twin = BaseStageEditor::CreateDebugStageSaveData(awaited);
-    twin.IsOverrideGimmickParamter = false;
     for (int slot = 0; slot < SlotCount; ++slot) {
         const int chosen = SlotDropDown(slot).Value();
         if (_keepsLoaded[slot] && chosen == KeptOption) {
