@@ -1179,7 +1179,7 @@ TEST_F(EndlessSaveTest, ASaveWritesWhatWasOnScreenWhenItWasPressed) {
     Type("MoveDelay", "0.5");
     Press("TablesTab");
     SaveUnanswered("a");
-    // What the issue calls for: a new board, a changed value and another table meanwhile.
+    // A new board, a changed value and another table, while the save waits.
     MakeBoard(3, 3);
     Type("GameOverOzonCount", "1");
     Choose("LevelFileListDropDown", "calm.json");
