@@ -24,7 +24,7 @@ return editor.scene {
       tableChoice("Layer1", "Gimmick layer 1"),
       tableChoice("Layer2", "Gimmick layer 2"),
       editor.note("They come from the file server's folders EndlessLevel and EndlessGimmickTimeLayer: "
-        .. "CONNECT and LIST before you load or save.", 2),
+        .. "CONNECT and LIST to choose them. A loaded stage keeps its own, shown as loaded.", 2),
     },
   },
 }

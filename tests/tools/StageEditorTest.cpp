@@ -952,6 +952,8 @@ TEST_F(StageEditorTest, ALateInfoLineReplacesAnOlderInfoLineButNoFailure) {
     EXPECT_THAT(Label("#Message"), HasSubstr("Saved"));
     EXPECT_THAT(Label("#Message"), HasSubstr("/slow.json"));
 
+    // The loaded table is written back as it was, without the server; the server's is read.
+    Choose("LevelFileListDropDown", "steep.json");
     const std::string failure = R"(Width: "x" is not a whole number)";
     saveSlowly("slower", [&] {
         Type("WdithInputField", "x");
@@ -1368,6 +1370,274 @@ TEST_F(StageEditorTest, ASaveThatWorkedShowsWhatItLeftBehind) {
     EXPECT_THAT(TakeErrors(), ElementsAre(leftover));
     EXPECT_EQ(Label("#Message"), leftover);
     EXPECT_THAT(Saved("left", false).Stage, HasSubstr(R"("Width":3,)"));
+}
+
+TEST_F(StageEditorTest, ADamagedTwinRefusesTheLoadAndChangesNothing) {
+    OpenSingle();
+    MakeBoard(2, 2);
+    const SavedPair whole = Save("damaged");
+    const std::string half = whole.Twin.substr(0, whole.Twin.size() / 2);
+    Server.Store("./Stage/remote.json", whole.Stage);
+    Press("ConnectButton");
+    Press("ControlTab");
+    Type("MoveDelay", "0.5");
+    MakeBoard(3, 1);
+    Save("kept");
+    struct Case {
+        const char* Name;
+        std::string Twin;
+        const char* Why;
+    };
+    const Case cases[] = {
+        {"damaged", half, "its braces don't pair up"},
+        {"damaged", "", "it is empty"},
+        {"remote", half, "its braces don't pair up"},
+    };
+    for (const Case& example : cases) {
+        SCOPED_TRACE(example.Why);
+        const std::string twin = std::string(example.Name) + ".debug.json";
+        const bool onServer = std::string_view(example.Name) == "remote";
+        if (onServer) {
+            Server.Store("./Stage/" + twin, example.Twin);
+        } else {
+            Files::Write(LocalFile(twin), example.Twin);
+        }
+        Load("kept.json");
+        Type("SaveFileNameInputField", "typed");
+        Load(std::string(example.Name) + ".json", twin);
+        const std::string failure = "Can't load " + twin + ": " + example.Why;
+        EXPECT_THAT(TakeErrors(), ElementsAre(failure));
+        EXPECT_EQ(Label("#Message"), failure);
+        EXPECT_EQ(TextOf("WdithInputField"), "3");
+        EXPECT_EQ(TextOf("MoveDelay"), "0.5");
+        EXPECT_EQ(TextOf("SaveFileNameInputField"), "typed");
+        // OVERWRITE still goes to the stage that was loaded last.
+        PressFor("OverwriteButton", "Saved " + LocalFile("kept.json").string());
+        EXPECT_EQ(onServer ? Server.Read("./Stage/" + twin) : Files::Read(LocalFile(twin)),
+                  example.Twin);
+    }
+    fs::remove(LocalFile("damaged.debug.json"));
+    Load("damaged.json", "Loaded damaged.json without a twin");
+
+    // An answer about the twin that says nothing is no word that it is missing.
+    Load("kept.json");
+    Choose("StageFileListDropDown", "remote.json");
+    Server.SpoilReply(2, [](const std::string&) { return DebugTcpFrame::Encode(R"({"Exist":)"); });
+    PressFor("LoadButton", "LOAD: the file server's answer about ./Stage/remote.debug.json is no");
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_EQ(TextOf("WdithInputField"), "3");
+    PressFor("OverwriteButton", "Saved " + LocalFile("kept.json").string());
+}
+
+/// An endless editor connected to a server with two level tables, the first chosen.
+class EndlessSaveTest : public StageEditorTest {
+protected:
+    static constexpr const char* Steep = R"({"Items":[{"ID":0,"Params":{"FinishTime":7}}]})";
+    static constexpr const char* Calm = R"({"Items":[{"ID":0,"Params":{"FinishTime":1}}]})";
+
+    void OpenConnected() {
+        Server.Store("./EndlessLevel/steep.json", Steep);
+        Server.Store("./EndlessLevel/calm.json", Calm);
+        Server.Store("./EndlessGimmickTimeLayer/calm.json", R"({"Items":[{"ID":0}]})");
+        Open("EndlessPlayStageEditor", "Endless");
+        Press("ConnectButton");
+        List();
+        Choose("LevelFileListDropDown", "steep.json");
+    }
+    /// Presses SAVE under the name while the server holds back its replies.
+    void SaveUnanswered(const std::string& name) {
+        Type("SaveFileNameInputField", name);
+        PressUnanswered("SaveButton");
+        Game->Step(5);
+        ASSERT_FALSE(Files::Exists(LocalFile(name + ".json")));
+    }
+    static DebugStageEditorData TwinOf(const SavedPair& saved) {
+        return FromJson<DebugStageEditorData>(saved.Twin);
+    }
+};
+
+TEST_F(EndlessSaveTest, ASaveWritesWhatWasOnScreenWhenItWasPressed) {
+    OpenConnected();
+    Type("GameOverOzonCount", "9");
+    Press("ControlTab");
+    Type("MoveDelay", "0.5");
+    Press("TablesTab");
+    SaveUnanswered("a");
+    // A new board, a changed value and another table, while the save waits.
+    MakeBoard(3, 3);
+    Type("GameOverOzonCount", "1");
+    Choose("LevelFileListDropDown", "calm.json");
+    Type("SaveFileNameInputField", "typed later");
+    Server.SetManner(FileServer::Manner::Answers);
+    EXPECT_TRUE(StepUntilMessage("Saved " + LocalFile("a.json").string()));
+    SavedPair saved = Saved("a", false);
+    EXPECT_THAT(saved.Stage,
+                testing::StartsWith(R"({"GameOverOzonCount":9,"Width":10,"Height":10)"));
+    EXPECT_EQ(TwinOf(saved).FileName, "a");
+    EXPECT_EQ(TwinOf(saved).MoveDelay, 0.5f);
+    EXPECT_EQ(TwinOf(saved).EndlessPlayLevelDataFileName, "steep.json");
+    EXPECT_EQ(TwinOf(saved).EndlessPlayLevelData.GetParamAt(0).FinishTime, 7);
+
+    // LOAD of another stage while the tables come.
+    Save("b");
+    List();
+    Choose("StageFileListDropDown", "b.json");
+    MakeBoard(4, 4);
+    Type("GameOverOzonCount", "6");
+    Choose("LevelFileListDropDown", "steep.json");
+    SaveUnanswered("c");
+    PressFor("LoadButton", "Loaded b.json");
+    EXPECT_EQ(TextOf("WdithInputField"), "3");
+    Server.SetManner(FileServer::Manner::Answers);
+    EXPECT_TRUE(StepUntilMessage("Saved " + LocalFile("c.json").string()));
+    saved = Saved("c", false);
+    EXPECT_THAT(saved.Stage, testing::StartsWith(R"({"GameOverOzonCount":6,"Width":4,"Height":4)"));
+    EXPECT_EQ(TwinOf(saved).FileName, "c");
+    EXPECT_EQ(TwinOf(saved).EndlessPlayLevelData.GetParamAt(0).FinishTime, 7);
+    EXPECT_EQ(TwinOf(Saved("b", false)).EndlessPlayLevelDataFileName, "calm.json");
+}
+
+TEST_F(EndlessSaveTest, ASaveThatWaitsIsWrittenAtOnceWhenTheEditorClosesOrTheAppQuits) {
+    for (const bool quits : {false, true}) {
+        SCOPED_TRACE(quits ? "quit" : "CLOSE");
+        const std::string name = quits ? "quitting" : "closing";
+        OpenConnected();
+        Choose("Layer1FileListDropDown", "calm.json");
+        Type("GameOverOzonCount", "5");
+        SaveUnanswered(name);
+        EXPECT_THAT(Label("#Message"), HasSubstr("waiting for the file server"));
+        if (quits) {
+            Game.reset();
+        } else {
+            Press("CloseButton");
+        }
+        const std::string lacks =
+            fmt::format("it hadn't come when the {}", quits ? "app quit" : "editor closed");
+        EXPECT_TRUE(Logged.Contains("without its level table steep.json: " + lacks));
+        EXPECT_TRUE(Logged.Contains("without its gimmick layer 1 table calm.json: " + lacks));
+        const SavedPair saved = Saved(name, false);
+        EXPECT_THAT(saved.Stage, testing::StartsWith(R"({"GameOverOzonCount":5,)"));
+        const DebugStageEditorData twin = TwinOf(saved);
+        EXPECT_EQ(twin.EndlessPlayLevelDataFileName, "steep.json");
+        EXPECT_THAT(twin.EndlessGimmickTimeDataFileNameArray,
+                    ElementsAre("None", "calm.json", "None"));
+        EXPECT_THAT(twin.EndlessPlayLevelData.Items, IsEmpty());
+        if (!quits) {
+            // The replies that come at last change nothing.
+            Server.SetManner(FileServer::Manner::Answers);
+            Game->WaitForScene(BaseStageEditor::CloseScene);
+            Game->Step(30);
+            EXPECT_EQ(Saved(name, false).Twin, saved.Twin);
+        }
+    }
+}
+
+TEST_F(EndlessSaveTest, ASaveThatLoadCouldNotReadIsRefusedBeforeAnyWrite) {
+    // Each empty item is written with its defaults, so the twin grows far beyond the table.
+    const auto items = [](std::size_t bytes) {
+        std::string text = R"({"Items":[{})";
+        while (text.size() + 5 <= bytes) text += ",{}";
+        return text + "]}";
+    };
+    Server.Store("./EndlessLevel/many.json", items(1 << 20));
+    Server.Store("./EndlessGimmickTimeLayer/many.json", items(1 << 20));
+    Server.Store("./EndlessLevel/huge.json", items((1 << 20) + 8));
+    OpenConnected();
+    struct Case {
+        bool ToServer;
+        Names Choices;
+        const char* Refusal;
+    };
+    const Case cases[] = {
+        {false, {"huge.json"}, "its level table huge.json: it is longer than the 1048576 bytes"},
+        {true, {"None", "many.json"}, "its gimmick layer 0 table many.json would take"},
+        {false,
+         {"many.json", "many.json", "many.json", "many.json"},
+         "its gimmick layer 1 table many.json would take"},
+    };
+    const char* dropDowns[] = {"LevelFileListDropDown", "Layer0FileListDropDown",
+                               "Layer1FileListDropDown", "Layer2FileListDropDown"};
+    List();
+    for (const Case& example : cases) {
+        SCOPED_TRACE(example.Refusal);
+        for (std::size_t slot = 0; slot < example.Choices.size(); ++slot)
+            Choose(dropDowns[slot], example.Choices[slot]);
+        Type("SaveFileNameInputField", "big");
+        if (example.ToServer) Press("SaveToServerToggle");
+        PressFor("SaveButton", example.Refusal);
+        if (example.ToServer) Press("SaveToServerToggle");
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(example.Refusal)));
+        EXPECT_THAT(Label("#Message"), testing::StartsWith("Can't save "));
+        EXPECT_FALSE(Files::Exists(LocalFile("big.json")));
+        EXPECT_EQ(Server.Read("./Endless/big.json"), "");
+    }
+}
+
+TEST_F(EndlessSaveTest, OverwriteWritesBackTheTablesThatLoadRead) {
+    OpenConnected();
+    const SavedPair mine = Save("mine");
+    Choose("LevelFileListDropDown", "calm.json");
+    Save("b");
+
+    // Offline, the lists offer nothing; the loaded tables are still the choice.
+    Open("EndlessPlayStageEditor", "Endless");
+    Load("mine.json");
+    EXPECT_EQ(TextOf("LevelFileListDropDown"), "steep.json (as loaded)");
+    EXPECT_EQ(TextOf("Layer0FileListDropDown"), "None");
+    PressFor("OverwriteButton", "Saved");
+    EXPECT_EQ(Saved("mine", false).Twin, mine.Twin);
+
+    // A name that the server no longer has, loaded after a stage whose table it lists.
+    const fs::path twinB = LocalFile("b.debug.json");
+    std::string text = File::ReadText(twinB);
+    text.replace(text.find("calm.json"), 9, "gone.json");
+    Files::Write(twinB, text);
+    Press("ConnectButton");
+    Load("mine.json");
+    Load("b.json");
+    EXPECT_EQ(TextOf("LevelFileListDropDown"), "gone.json (as loaded)");
+    List();
+    EXPECT_EQ(TextOf("LevelFileListDropDown"), "gone.json (as loaded)");
+    PressFor("OverwriteButton", "Saved");
+    DebugStageEditorData twin = TwinOf(Saved("b", false));
+    EXPECT_EQ(twin.EndlessPlayLevelDataFileName, "gone.json");
+    EXPECT_EQ(twin.EndlessPlayLevelData.GetParamAt(0).FinishTime, 1) << "calm's, as loaded";
+
+    // Another choice, "None" among them, replaces what was loaded.
+    Choose("LevelFileListDropDown", "None");
+    PressFor("OverwriteButton", "Saved");
+    twin = TwinOf(Saved("b", false));
+    EXPECT_EQ(twin.EndlessPlayLevelDataFileName, "None");
+    EXPECT_THAT(twin.EndlessPlayLevelData.Items, IsEmpty());
+    Load("mine.json");
+    Choose("LevelFileListDropDown", "calm.json");
+    PressFor("OverwriteButton", "Saved");
+    EXPECT_EQ(TwinOf(Saved("mine", false)).EndlessPlayLevelData.GetParamAt(0).FinishTime, 1);
+}
+
+TEST_F(StageEditorTest, AStageWithoutATwinLoadsWithWhatATwinSetsAsANewEditorHasIt) {
+    Server.Store("./EndlessLevel/steep.json", R"({"Items":[]})");
+    for (const auto& [scene, folder] : Editors) {
+        SCOPED_TRACE(scene);
+        Open(scene, folder);
+        const std::string fresh = Save("bare").Twin;
+        fs::remove(LocalFile("bare.debug.json"));
+        Press("ConnectButton");
+        List();
+        MakeBoard(2, 2);
+        if (std::string_view(scene) == "EndlessPlayStageEditor") {
+            Choose("LevelFileListDropDown", "steep.json");
+        }
+        Press("ControlTab");
+        Type("MoveDelay", "0.5");
+        Press("IsEnableUploadPlayLog");
+        Save("tuned");
+        Load("tuned.json");
+        Load("bare.json", "Loaded bare.json without a twin");
+        PressFor("OverwriteButton", "Saved");
+        // As a new editor has them.
+        EXPECT_EQ(Saved("bare", false).Twin, fresh);
+    }
 }
 
 }  // namespace

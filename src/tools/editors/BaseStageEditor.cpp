@@ -135,8 +135,13 @@ void BaseStageEditor::PrepareScene() {
 
 void BaseStageEditor::OnClose() {
     if (std::exchange(_isClosing, true)) return;
+    FinishSaves("CLOSE", "the editor closed");
     // The editors, like the shelves, are no scene type of the loader: they come and go by name.
     (void)World::Get().LoadSceneAsync(CloseScene, LoadMode::Single);
+}
+
+void BaseStageEditor::OnApplicationQuit() {
+    FinishSaves("QUIT", "the app quit");
 }
 
 void BaseStageEditor::InitializationUI() {
@@ -206,7 +211,8 @@ void BaseStageEditor::_OnLoadDebugData(const DebugStageEditorData* debugStageDat
     ToggleNamed(EndlessGameModeToggle).SetIsOn(twin.IsEnableEndlessGameMode);
 }
 
-RoutineOf<DebugStageEditorData> BaseStageEditor::CreateDebugStageSaveData(Names* /*lacks*/) {
+DebugStageEditorData BaseStageEditor::CreateDebugStageSaveData(
+    std::vector<AwaitedTable>* /*awaited*/) {
     DebugStageEditorData twin;
     twin.FileName = SaveFileName();
     ReadNumbers(PieceNumbers, twin);
@@ -214,7 +220,7 @@ RoutineOf<DebugStageEditorData> BaseStageEditor::CreateDebugStageSaveData(Names*
     ReadNumbers(ComboExpNumbers, twin.ComboExpParam);
     twin.IsEnableUploadPlayLog = ToggleNamed(UploadPlayLogToggle).IsOn();
     twin.IsEnableEndlessGameMode = ToggleNamed(EndlessGameModeToggle).IsOn();
-    co_return twin;
+    return twin;
 }
 
 void BaseStageEditor::Attempt(const std::function<void()>& work) {

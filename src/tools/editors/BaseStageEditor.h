@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -52,7 +53,8 @@ public:
     void OnOverwriteSave() { Attempt("OVERWRITE", OverwriteLoaded()); }
     void OnApply() {}
     void SetSavesToServer(bool isOn) { saveType = isOn ? Target::Server : Target::Local; }
-    /// Goes back to the screen that opened the editor. What isn't saved is lost.
+    /// Goes back to the screen that opened the editor. What isn't saved is lost; a save that was
+    /// pressed is written first.
     void OnClose();
 
     virtual void UpDateStageFileList() { Attempt("LIST", _UpDateStageFileList()); }
@@ -61,6 +63,8 @@ public:
 protected:
     void Update() override;
     bool StartsFirst() const override { return true; }
+    /// Writes the saves that are under way: no frame runs after it.
+    void OnApplicationQuit() override;
 
     virtual Names GetDropDownFieldNames() const { return {""}; }
     virtual Names GetInputFieldNames() const { return BASE_INPUT_FIELD_NAMES; }
@@ -74,10 +78,22 @@ protected:
     virtual void _OnLoad(const std::any& stageData, const DebugStageEditorData* debugStageData);
     virtual void _SaveNativeStageData(const std::string& /*saveFilePath*/, Target /*type*/) {}
     virtual void _OnLoadDebugData(const DebugStageEditorData* debugStageData);
-    /// The twin that a save writes. What it was told to hold but can't, such as a table that can't
-    /// be read, it goes without, and `lacks` gets words for each, such as "its level table a.json:
-    /// …": the save writes the pair all the same, and then fails with them.
-    virtual RoutineOf<DebugStageEditorData> CreateDebugStageSaveData(Names* lacks);
+
+    /// A table that a save copies into its twin once the file server has sent it.
+    struct AwaitedTable {
+        /// What messages call it, such as "level table steep.json".
+        std::string Name;
+        ServerFileInfo File;
+        /// Puts the table that the text holds into its place in the twin, and gives the number of
+        /// bytes by which that makes the twin's text longer. Throws for a text that is no such
+        /// table.
+        std::function<std::ptrdiff_t(DebugStageEditorData& twin, std::string_view text)> Fill;
+    };
+    /// The twin that a save writes, as the screen shows it when the save is pressed. The tables
+    /// that it is to hold from the file server go into `awaited`, and the save reads them in turn.
+    /// One that can't be read it goes without: it writes the pair all the same, and then fails,
+    /// saying why for each, such as "its level table a.json: …".
+    virtual DebugStageEditorData CreateDebugStageSaveData(std::vector<AwaitedTable>* awaited);
 
     /// The typed name without the blanks around it, which no one means as part of a file name.
     std::string SaveFileName() const;
@@ -114,25 +130,30 @@ protected:
     struct NoAnswer : ActionFailure {
         NoAnswer() : ActionFailure("the file server didn't answer") {}
     };
+    /// A text longer than its reader takes, which is refused before it is parsed.
+    struct TooLong : Error {
+        using Error::Error;
+    };
 
     Routine _UpDateStageFileList();
     /// The stage files that the server has in a folder under its root. Throws `NoAnswer`, or an
     /// `ActionFailure` that names the folder when the reply is no list.
     RoutineOf<std::vector<ServerFileInfo>> ListServerFiles(std::string folder);
-    /// Empty when the file is missing or the link is down. Throws `NoAnswer`.
-    RoutineOf<std::string> LoadText(Target type, std::string fileFullPath);
-    RoutineOf<std::string> _LoadSync(const ServerFileInfo& file) {
+    /// None when the file is missing, which is not the same as empty. Throws `NoAnswer`, an
+    /// `ActionFailure` when the link is down, and `TooLong` for a text of more than `longest`
+    /// bytes.
+    RoutineOf<std::optional<std::string>> LoadText(Target type, std::string fileFullPath,
+                                                   std::size_t longest = IO::File::LongestText);
+    RoutineOf<std::optional<std::string>> _LoadSync(const ServerFileInfo& file) {
         return LoadText(file.type, file.FullPath());
     }
 
-    /// Writes a record, or throws. During a save, the local files wait to be written together.
+    /// Writes a record, or throws. During a save, the files wait to be written together, once
+    /// the twin is complete.
     template <Record T>
     void _save(const std::string& saveFilePath, const T& saveData, Target type) {
-        if (type == Target::Local && _localSave) {
-            _localSave->push_back({saveFilePath, IO::File::LocalText(saveData)});
-        } else {
-            IO::File::Save(saveFilePath, saveData, type, _tcpClient.get());
-        }
+        if (!_gathered) return IO::File::Save(saveFilePath, saveData, type, _tcpClient.get());
+        Gather(saveFilePath, type, Stored(saveFilePath, saveData, type));
     }
 
     /// The files directly in a folder, in order.
@@ -177,6 +198,46 @@ private:
     Routine OverwriteLoaded();
     Routine _saveStageData(std::string saveFilePath, Target type);
 
+    /// A save that has been pressed: what it is to write, all taken at the press, and the tables
+    /// that it still awaits from the file server.
+    struct PendingSave {
+        std::string Path;
+        Target Type = Target::Local;
+        /// The stage file as it is to be written: a local file's bytes, or the server's request.
+        std::vector<Files::Content> Written;
+        DebugStageEditorData Twin;
+        /// The number of bytes that the twin is to be written as, so far.
+        std::size_t TwinSize = 0;
+        std::vector<AwaitedTable> Awaited;
+        /// Words for each table that it goes without.
+        Names Lacks;
+        /// Whether it has been written, or has failed.
+        bool IsDone = false;
+    };
+    /// Takes what a save writes from the screen. Throws for a faulty input.
+    std::shared_ptr<PendingSave> TakeSave(std::string saveFilePath, Target type);
+    /// Reads the tables that the save awaits, in turn, unless it is written meanwhile.
+    Routine ReceiveTables(std::shared_ptr<PendingSave> save);
+    /// Writes the stage and its twin. Throws an `ActionFailure` naming each table that the twin
+    /// goes without, once the pair is written.
+    void WriteSave(PendingSave& save);
+    /// Writes the saves that still await tables, without them, since the routines that await them
+    /// end with the editor. `when` says when that is, for the words on each table.
+    void FinishSaves(const std::string& action, const std::string& when);
+
+    /// The longest file that LOAD reads there.
+    static std::size_t LongestFile(Target type);
+    /// What a record is written as: a local file's bytes, or the request that stores it on the
+    /// server.
+    template <Record T>
+    static std::string Stored(const std::string& saveFilePath, const T& saveData, Target type) {
+        return type == Target::Local ? IO::File::LocalText(saveData)
+                                     : CreateOutPutObjectMessage(
+                                           saveData, TcpServer::MessageTarget::File, saveFilePath);
+    }
+    /// Adds a file to the save under way. Throws for one that LOAD couldn't read.
+    void Gather(std::string saveFilePath, Target type, std::string bytes);
+
     Ref<Text> _serverConnectStateText;
     /// Tells how the last action went.
     Ref<Text> _messageText;
@@ -194,8 +255,9 @@ private:
     std::optional<ServerFileInfo> _currentSelectStageInfo;
     /// The files behind the file list's options, one for each; none behind a heading.
     std::vector<std::optional<ServerFileInfo>> _stageFileInfo;
-    /// Where `_save` puts the local files of the save under way; none outside a save.
-    std::vector<Files::Content>* _localSave = nullptr;
+    /// Where `_save` puts the files of the save under way; none outside a save.
+    std::vector<Files::Content>* _gathered = nullptr;
+    std::vector<std::shared_ptr<PendingSave>> _pendingSaves;
     /// Whether a finger is down that didn't land on a control, or on an open list.
     bool _isPainting = false;
     /// Whether the stroke has reached something to paint: as it does, it begins as an action.

@@ -2,6 +2,7 @@
 #include "engine/core/Time.h"
 #include "engine/services/Files.h"
 #include "engine/ui/controls/Dropdown.h"
+#include "foundation/link/DebugTcpFrame.h"
 #include "foundation/storage/Path.h"
 #include "tools/editors/BaseStageEditor.h"
 #include "tools/link/Client.h"
@@ -21,6 +22,11 @@ constexpr std::size_t LongestSaveName = Files::LongestName - StageDebugFile::Ext
 /// How long a frame waits for a reply. Most come within it, and it keeps the time-out meaningful
 /// where frames are not paced by a display.
 constexpr std::chrono::milliseconds PatiencePerFrame(10);
+/// The longest table that a save reads from the file server, in bytes: far more than a table of
+/// levels holds. Parsed, a table takes many times its text, and each item that it leaves out is
+/// written into the twin with its defaults, so a longer one would take the game far past its
+/// memory and the twin past what LOAD reads.
+constexpr std::size_t LongestTable = 1 << 20;
 
 bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != text.npos;
@@ -68,16 +74,16 @@ T ReadReply(const std::string& reply) {
     return {};
 }
 
-/// Gathers the local files that `_save` is given while it lives.
-class LocalSave {
+/// Gathers the files that `_save` is given while it lives.
+class Gathering {
 public:
-    LocalSave(std::vector<Files::Content>*& gathering, std::vector<Files::Content>& files)
+    Gathering(std::vector<Files::Content>*& gathering, std::vector<Files::Content>& files)
         : _gathering(gathering) {
         _gathering = &files;
     }
-    ~LocalSave() { _gathering = nullptr; }
-    LocalSave(const LocalSave&) = delete;
-    LocalSave& operator=(const LocalSave&) = delete;
+    ~Gathering() { _gathering = nullptr; }
+    Gathering(const Gathering&) = delete;
+    Gathering& operator=(const Gathering&) = delete;
 
 private:
     std::vector<Files::Content>*& _gathering;
@@ -161,15 +167,32 @@ RoutineOf<std::string> BaseStageEditor::AwaitReply() {
     throw NoAnswer();
 }
 
-RoutineOf<std::string> BaseStageEditor::LoadText(Target type, std::string fileFullPath) {
-    if (type == Target::Local)
-        co_return Files::Exists(fileFullPath) ? IO::File::ReadText(fileFullPath) : "";
-    if (!IsTcpConnect()) co_return "";
+RoutineOf<std::optional<std::string>> BaseStageEditor::LoadText(Target type,
+                                                                std::string fileFullPath,
+                                                                std::size_t longest) {
+    if (type == Target::Local) {
+        if (!Files::Exists(fileFullPath)) co_return std::nullopt;
+        co_return IO::File::ReadText(fileFullPath, longest);
+    }
+    // Or a file that is there would pass for one that is missing.
+    if (!IsTcpConnect()) throw ActionFailure("the file server is not connected");
 
     const std::string reply =
         co_await SendTcpMessageAndResultMessage(CreateExistFileMessage(fileFullPath));
-    if (!ReadReply<ExistFileData>(reply).Exist) co_return "";
-    co_return co_await SendTcpMessageAndResultMessage(CreateReadFileMessage(fileFullPath));
+    // A reply that says nothing is no word that the file is missing: a twin taken for missing
+    // would be saved over.
+    ExistFileData existence;
+    try {
+        existence = FromJson<ExistFileData>(reply);
+    } catch (const Error& error) {
+        throw ActionFailure("the file server's answer about {} is no {}: {}", fileFullPath,
+                            TypeName<ExistFileData>(), error.what());
+    }
+    if (!existence.Exist) co_return std::nullopt;
+    std::string text = co_await SendTcpMessageAndResultMessage(CreateReadFileMessage(fileFullPath));
+    if (text.size() > longest)
+        throw TooLong("it is longer than the {} bytes that it can be", longest);
+    co_return text;
 }
 
 std::string BaseStageEditor::LocalFolder() const {
@@ -263,22 +286,27 @@ Routine BaseStageEditor::_OnLoad() {
     }
     const std::string name = fs::path(file.filename).stem();
 
-    const std::string stageText = co_await _LoadSync(file);
-    if (stageText.empty()) {
+    const std::optional<std::string> stageText = co_await _LoadSync(file);
+    if (!stageText || stageText->empty()) {
         Report(Log::Level::Warning, "Can't load " + file.filename + ": nothing could be read");
         co_return;
     }
     const std::any stage = InFile(file.filename, [&] {
-        if (!CheckPairsOfCurlyBracket(stageText)) throw Error("its braces don't pair up");
-        return CreateStageDataFromJsonText(stageText);
+        if (!CheckPairsOfCurlyBracket(*stageText)) throw Error("its braces don't pair up");
+        return CreateStageDataFromJsonText(*stageText);
     });
 
-    const std::string twinText =
+    const std::optional<std::string> twinText =
         co_await LoadText(file.type, StageDebugFile::PathBeside(file.FullPath()));
     std::optional<DebugStageEditorData> twin;
-    if (!twinText.empty() && CheckPairsOfCurlyBracket(twinText)) {
-        twin = InFile(StageDebugFile::PathBeside(file.filename),
-                      [&] { return FromJson<DebugStageEditorData>(twinText); });
+    // Only a missing twin is none: a stage shown without its damaged twin would be saved over it
+    // with the last stage's values.
+    if (twinText) {
+        twin = InFile(StageDebugFile::PathBeside(file.filename), [&] {
+            if (twinText->empty()) throw Error("it is empty");
+            if (!CheckPairsOfCurlyBracket(*twinText)) throw Error("its braces don't pair up");
+            return FromJson<DebugStageEditorData>(*twinText);
+        });
         twin->FileName = name;
     }
 
@@ -336,18 +364,92 @@ Routine BaseStageEditor::_saveStageData(std::string saveFilePath, Target type) {
             ".debug.json, would be longer than {} bytes",
             name, Files::LongestName);
     }
-    // The twin is built first, so that a faulty input of either stops the save before any write.
-    Names lacks;
-    const DebugStageEditorData twin = co_await CreateDebugStageSaveData(&lacks);
-    // Locally both are written at once, so that a failure of either leaves both as they were.
-    std::vector<Files::Content> localFiles;
-    {
-        const LocalSave saving(_localSave, localFiles);
-        _SaveNativeStageData(saveFilePath, type);
-        _save(twinPath.string(), twin, type);
+    const std::shared_ptr<PendingSave> save = TakeSave(std::move(saveFilePath), type);
+    if (!save->Awaited.empty()) {
+        Report(Log::Level::Info, fmt::format("Saving {}: waiting for the file server", save->Path));
+        _pendingSaves.push_back(save);
+        std::exception_ptr failure;
+        try {
+            co_await ReceiveTables(save);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        std::erase(_pendingSaves, save);
+        if (failure) std::rethrow_exception(failure);
     }
-    const std::vector<std::string> leftovers = Files::WriteTogether(localFiles);
-    if (lacks.empty()) Report(Log::Level::Info, "Saved " + saveFilePath);
+    if (!save->IsDone) WriteSave(*save);
+}
+
+std::shared_ptr<BaseStageEditor::PendingSave> BaseStageEditor::TakeSave(std::string saveFilePath,
+                                                                        Target type) {
+    // All at once, so that nothing done on the screen while the tables come changes the save.
+    auto save = std::make_shared<PendingSave>();
+    save->Path = std::move(saveFilePath);
+    save->Type = type;
+    save->Twin = CreateDebugStageSaveData(&save->Awaited);
+    {
+        const Gathering gathering(_gathered, save->Written);
+        _SaveNativeStageData(save->Path, type);
+    }
+    save->TwinSize = Stored(StageDebugFile::PathBeside(save->Path), save->Twin, type).size();
+    return save;
+}
+
+Routine BaseStageEditor::ReceiveTables(std::shared_ptr<PendingSave> save) {
+    while (!save->IsDone && !save->Awaited.empty()) {
+        const AwaitedTable table = save->Awaited.front();
+        std::optional<std::string> text;
+        std::string why;
+        bool isTooLong = false;
+        try {
+            text = co_await LoadText(table.File.type, table.File.FullPath(), LongestTable);
+            if (!text) why = "the file server doesn't have it";
+        } catch (const TooLong& error) {
+            why = error.what();
+            isTooLong = true;
+        } catch (const Error& error) {
+            // Such as `NoAnswer`. The save goes on, and tells of it when it is done.
+            why = error.what();
+        }
+        // Written meanwhile, without it.
+        if (save->IsDone) co_return;
+        save->Awaited.erase(save->Awaited.begin());
+        if (isTooLong) throw Error("Can't save {}: its {}: {}", save->Path, table.Name, why);
+
+        std::ptrdiff_t growth = 0;
+        try {
+            if (text) growth = table.Fill(save->Twin, *text);
+        } catch (const Error& error) {
+            why = error.what();
+        }
+        if (!why.empty()) {
+            save->Lacks.push_back(fmt::format("its {}: {}", table.Name, why));
+            continue;
+        }
+        save->TwinSize += growth;
+        if (save->TwinSize > LongestFile(save->Type)) {
+            throw Error(
+                "Can't save {}: its {} would take its twin past the {} bytes that LOAD reads",
+                save->Path, table.Name, LongestFile(save->Type));
+        }
+    }
+}
+
+void BaseStageEditor::WriteSave(PendingSave& save) {
+    save.IsDone = true;
+    {
+        const Gathering gathering(_gathered, save.Written);
+        _save(StageDebugFile::PathBeside(save.Path), save.Twin, save.Type);
+    }
+    std::vector<std::string> leftovers;
+    if (save.Type == Target::Local) {
+        // Locally both are written at once, so that a failure of either leaves both as they were.
+        leftovers = Files::WriteTogether(save.Written);
+    } else {
+        for (const Files::Content& file : save.Written)
+            IO::File::Upload(file.Path, file.Bytes, _tcpClient.get());
+    }
+    if (save.Lacks.empty()) Report(Log::Level::Info, "Saved " + save.Path);
     // Shown too, unless a failure that came meanwhile fills the line.
     for (const std::string& leftover : leftovers) {
         if (_showsFailure) {
@@ -356,9 +458,38 @@ Routine BaseStageEditor::_saveStageData(std::string saveFilePath, Target type) {
             Report(Log::Level::Error, leftover);
         }
     }
-    if (!lacks.empty()) {
-        throw ActionFailure("saved {} without {}", saveFilePath, fmt::join(lacks, "; without "));
+    if (!save.Lacks.empty()) {
+        throw ActionFailure("saved {} without {}", save.Path, fmt::join(save.Lacks, "; without "));
     }
+}
+
+void BaseStageEditor::FinishSaves(const std::string& action, const std::string& when) {
+    for (const std::shared_ptr<PendingSave>& save : std::exchange(_pendingSaves, {})) {
+        if (save->IsDone) continue;
+        for (const AwaitedTable& table : save->Awaited)
+            save->Lacks.push_back(fmt::format("its {}: it hadn't come when {}", table.Name, when));
+        save->Awaited.clear();
+        try {
+            WriteSave(*save);
+        } catch (const ActionFailure& failure) {
+            Report(Log::Level::Warning, fmt::format("{}: {}", action, failure.what()));
+        } catch (const std::exception& error) {
+            Report(Log::Level::Error, error.what());
+        }
+    }
+}
+
+std::size_t BaseStageEditor::LongestFile(Target type) {
+    // The server's file comes back as one frame.
+    return type == Target::Local ? IO::File::LongestText : DebugTcpFrame::MaxPayloadSize;
+}
+
+void BaseStageEditor::Gather(std::string saveFilePath, Target type, std::string bytes) {
+    if (bytes.size() > LongestFile(type)) {
+        throw Error("Can't save {}: it would be {} bytes long, longer than the {} that LOAD reads",
+                    saveFilePath, bytes.size(), LongestFile(type));
+    }
+    _gathered->push_back({std::move(saveFilePath), std::move(bytes)});
 }
 
 Names BaseStageEditor::GetEnginePathFiles(const std::string& path) {

@@ -81,7 +81,12 @@ private:
 
     void _OnLoad(const std::any& stageData, const DebugStageEditorData* debugStageData) final {
         ShowStage(std::any_cast<Stage>(stageData));
-        _OnLoadDebugData(debugStageData);
+        // Without a twin, what a twin sets is as a new editor has it, not as the last stage left
+        // it. The name stays: a load gives its own, and a stage that is handed over keeps the
+        // screen's.
+        DebugStageEditorData none;
+        none.FileName = SaveFileName();
+        _OnLoadDebugData(debugStageData ? debugStageData : &none);
     }
 
     void _SaveNativeStageData(const std::string& saveFilePath, Target type) final {

@@ -9,6 +9,35 @@ const NumberProperties<EndlessPlayStageData> StageNumbers = {
     {"GameOverOzonCount", &EndlessPlayStageData::GameOverOzonCount, ""},
 };
 
+/// Where the twin names the table of a slot.
+std::string& SlotName(DebugStageEditorData& twin, int slot) {
+    return slot == 0 ? twin.EndlessPlayLevelDataFileName
+                     : twin.EndlessGimmickTimeDataFileNameArray.at(slot - 1);
+}
+
+void CopyTable(DebugStageEditorData& to, DebugStageEditorData& from, int slot) {
+    SlotName(to, slot) = SlotName(from, slot);
+    if (slot == 0) {
+        to.EndlessPlayLevelData = from.EndlessPlayLevelData;
+    } else {
+        to.EndlessGimmickTimeDataArray.at(slot - 1) = from.EndlessGimmickTimeDataArray.at(slot - 1);
+    }
+}
+
+/// Gives the number of bytes by which the table's text grows.
+template <Record Table>
+std::ptrdiff_t Replace(Table& table, std::string_view text) {
+    Table read = FromJson<Table>(text);
+    const std::ptrdiff_t before = std::ssize(ToJson(table));
+    table = std::move(read);
+    return std::ssize(ToJson(table)) - before;
+}
+
+std::ptrdiff_t ReplaceTable(DebugStageEditorData& twin, int slot, std::string_view text) {
+    return slot == 0 ? Replace(twin.EndlessPlayLevelData, text)
+                     : Replace(twin.EndlessGimmickTimeDataArray.at(slot - 1), text);
+}
+
 }  // namespace
 
 const Names EndlessPlayStageEditor::DROP_DOWN_FIELD_NAMES = {
@@ -49,69 +78,80 @@ void EndlessPlayStageEditor::UpDateStageFileList() {
     Attempt("LIST", _UpdateLevelAndLayerFileList());
 }
 
-Routine EndlessPlayStageEditor::_UpdateLevelAndLayerFileList() {
-    if (!IsTcpConnect()) co_return;
-    co_await UpdateTableList(&LevelFileDropdwonList(), &_levelFileInfoList,
-                             GetLevelFileParentDirectoryName());
-    for (int layer = 0; layer < GimmickLayerCount; ++layer) {
-        Dropdown* dropDown = LayerDropDowns()[layer];
-        co_await UpdateTableList(dropDown, &_layerFileInfoLists[layer],
-                                 GetLayerFileParentDirectoryName());
-    }
+Dropdown& EndlessPlayStageEditor::SlotDropDown(int slot) const {
+    return slot == 0 ? LevelFileDropdwonList() : *LayerDropDowns().at(slot - 1);
 }
 
-Routine EndlessPlayStageEditor::UpdateTableList(Dropdown* dropDown, FileList* files,
-                                                std::string folder) {
-    *files = co_await ListServerFiles(folder);
+EndlessPlayStageEditor::FileList& EndlessPlayStageEditor::SlotFiles(int slot) {
+    return slot == 0 ? _levelFileInfoList : _layerFileInfoLists.at(slot - 1);
+}
 
-    const std::string chosen = GetDropDownSelectText(*dropDown);
+std::string EndlessPlayStageEditor::SlotKind(int slot) {
+    return slot == 0 ? "level table" : fmt::format("gimmick layer {} table", slot - 1);
+}
+
+void EndlessPlayStageEditor::ShowTableOptions(int slot) {
     Names options(1, "None");
-    for (const ServerFileInfo& file : *files) options.push_back(file.filename);
-    SetOptions(*dropDown, std::move(options));
-    SetDropDownValueFromText(*dropDown, chosen);
+    if (_keepsLoaded[slot]) options.push_back(SlotName(_loadedTables, slot) + " (as loaded)");
+    for (const ServerFileInfo& file : SlotFiles(slot)) options.push_back(file.filename);
+    SetOptions(SlotDropDown(slot), std::move(options));
+}
+
+Routine EndlessPlayStageEditor::_UpdateLevelAndLayerFileList() {
+    if (!IsTcpConnect()) co_return;
+    co_await UpdateTableList(0, GetLevelFileParentDirectoryName());
+    for (int slot = 1; slot < SlotCount; ++slot)
+        co_await UpdateTableList(slot, GetLayerFileParentDirectoryName());
+}
+
+Routine EndlessPlayStageEditor::UpdateTableList(int slot, std::string folder) {
+    FileList files = co_await ListServerFiles(folder);
+
+    Dropdown& dropDown = SlotDropDown(slot);
+    const bool isKeptChosen = _keepsLoaded[slot] && dropDown.Value() == KeptOption;
+    const std::string chosen = GetDropDownSelectText(dropDown);
+    SlotFiles(slot) = std::move(files);
+    ShowTableOptions(slot);
+    if (isKeptChosen) {
+        dropDown.ShowValue(KeptOption);
+    } else {
+        SetDropDownValueFromText(dropDown, chosen);
+    }
 }
 
 void EndlessPlayStageEditor::_OnLoadDebugData(const DebugStageEditorData* debugStageData) {
     if (!debugStageData) return;
     BaseStageEditor::_OnLoadDebugData(debugStageData);
 
-    SetDropDownValueFromText(LevelFileDropdwonList(), debugStageData->EndlessPlayLevelDataFileName);
-    const Names& names = debugStageData->EndlessGimmickTimeDataFileNameArray;
-    for (int layer = 0; layer < GimmickLayerCount && layer < std::ssize(names); ++layer) {
-        SetDropDownValueFromText(*LayerDropDowns()[layer], names[layer]);
+    _loadedTables = *debugStageData;
+    _loadedTables.EndlessGimmickTimeDataFileNameArray.resize(GimmickLayerCount, "None");
+    _loadedTables.EndlessGimmickTimeDataArray.resize(GimmickLayerCount);
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        _keepsLoaded[slot] = !NamesNothing(SlotName(_loadedTables, slot));
+        ShowTableOptions(slot);
+        if (_keepsLoaded[slot]) SlotDropDown(slot).ShowValue(KeptOption);
     }
 }
 
-template <class Table>
-Routine EndlessPlayStageEditor::ReadChosenTable(const Dropdown* dropDown, const FileList* files,
-                                                std::string kind, std::string* name, Table* table,
-                                                Names* lacks) {
-    *name = GetDropDownSelectText(*dropDown);
-    if (NamesNothing(*name)) co_return;
-
-    try {
-        if (!IsTcpConnect()) throw Error("the file server is not connected");
-        const std::string text = co_await _LoadSync(files->at(dropDown->Value() - 1));
-        if (text.empty()) throw Error("nothing could be read");
-        *table = FromJson<Table>(text);
-    } catch (const Error& error) {
-        // Such as `NoAnswer`. The save goes on, and tells of it when it is done.
-        lacks->push_back(fmt::format("its {} {}: {}", kind, *name, error.what()));
+DebugStageEditorData EndlessPlayStageEditor::CreateDebugStageSaveData(
+    std::vector<AwaitedTable>* awaited) {
+    DebugStageEditorData twin = BaseStageEditor::CreateDebugStageSaveData(awaited);
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        const int chosen = SlotDropDown(slot).Value();
+        if (_keepsLoaded[slot] && chosen == KeptOption) {
+            CopyTable(twin, _loadedTables, slot);
+            continue;
+        }
+        const int file = chosen - (_keepsLoaded[slot] ? KeptOption + 1 : 1);
+        const FileList& files = SlotFiles(slot);
+        if (chosen <= 0 || file < 0 || file >= std::ssize(files)) continue;
+        SlotName(twin, slot) = files[file].filename;
+        awaited->push_back({fmt::format("{} {}", SlotKind(slot), files[file].filename), files[file],
+                            [slot](DebugStageEditorData& to, std::string_view text) {
+                                return ReplaceTable(to, slot, text);
+                            }});
     }
-}
-
-RoutineOf<DebugStageEditorData> EndlessPlayStageEditor::CreateDebugStageSaveData(Names* lacks) {
-    DebugStageEditorData twin = co_await BaseStageEditor::CreateDebugStageSaveData(lacks);
-    co_await ReadChosenTable(&LevelFileDropdwonList(), &_levelFileInfoList, "level table",
-                             &twin.EndlessPlayLevelDataFileName, &twin.EndlessPlayLevelData, lacks);
-    for (int layer = 0; layer < GimmickLayerCount; ++layer) {
-        const Dropdown* dropDown = LayerDropDowns()[layer];
-        co_await ReadChosenTable(dropDown, &_layerFileInfoLists[layer],
-                                 fmt::format("gimmick layer {} table", layer),
-                                 &twin.EndlessGimmickTimeDataFileNameArray[layer],
-                                 &twin.EndlessGimmickTimeDataArray[layer], lacks);
-    }
-    co_return twin;
+    return twin;
 }
 
 std::string EndlessPlayStageEditor::GetDropDownSelectText(const Dropdown& dropdown) {

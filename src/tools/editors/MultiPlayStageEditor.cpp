@@ -96,10 +96,11 @@ void MultiPlayStageEditor::_OnLoadDebugData(const DebugStageEditorData* debugSta
     if (debugStageData) ShowNumbers(AINumbers, debugStageData->AIParam);
 }
 
-RoutineOf<DebugStageEditorData> MultiPlayStageEditor::CreateDebugStageSaveData(Names* lacks) {
-    DebugStageEditorData twin = co_await BaseStageEditor::CreateDebugStageSaveData(lacks);
+DebugStageEditorData MultiPlayStageEditor::CreateDebugStageSaveData(
+    std::vector<AwaitedTable>* awaited) {
+    DebugStageEditorData twin = BaseStageEditor::CreateDebugStageSaveData(awaited);
     ReadNumbers(AINumbers, twin.AIParam);
-    co_return twin;
+    return twin;
 }
 
 }  // namespace Kovra::Debug::StageEditor

@@ -29,7 +29,7 @@ protected:
     std::string GetSaveParentDirectoryName() const override { return "MultiStage"; }
     void ShowStage(MultiPlayStageData stage) override;
     void _OnLoadDebugData(const DebugStageEditorData* debugStageData) override;
-    RoutineOf<DebugStageEditorData> CreateDebugStageSaveData(Names* lacks) override;
+    DebugStageEditorData CreateDebugStageSaveData(std::vector<AwaitedTable>* awaited) override;
 
 private:
     FillType fillType_ = FillType::None;

@@ -406,8 +406,9 @@ void SinglePlayStageEditor::ShowStage(SinglePlayStageData stage) {
     }
 }
 
-RoutineOf<DebugStageEditorData> SinglePlayStageEditor::CreateDebugStageSaveData(Names* lacks) {
-    DebugStageEditorData twin = co_await BaseStageEditor::CreateDebugStageSaveData(lacks);
+DebugStageEditorData SinglePlayStageEditor::CreateDebugStageSaveData(
+    std::vector<AwaitedTable>* awaited) {
+    DebugStageEditorData twin = BaseStageEditor::CreateDebugStageSaveData(awaited);
 
     // Read again, so that a number which was refused when it was typed stops the save too.
     if (const int layer = CurrentGimmickLayer(); layer >= 0)
@@ -423,7 +424,7 @@ RoutineOf<DebugStageEditorData> SinglePlayStageEditor::CreateDebugStageSaveData(
     twin.IsOverrideSound = ToggleNamed(SoundOverrideToggle).IsOn();
     for (const SoundChoice& choice : SoundChoices())
         twin.*choice.Path = ChosenSoundPath(choice.List);
-    co_return twin;
+    return twin;
 }
 
 void SinglePlayStageEditor::_OnLoadDebugData(const DebugStageEditorData* debugStageData) {

@@ -71,7 +71,7 @@ protected:
     void _OnCreateTile(SinglePlayStageData stage) override;
     void ShowStage(SinglePlayStageData stage) override;
     void _OnLoadDebugData(const DebugStageEditorData* debugStageData) override;
-    RoutineOf<DebugStageEditorData> CreateDebugStageSaveData(Names* lacks) override;
+    DebugStageEditorData CreateDebugStageSaveData(std::vector<AwaitedTable>* awaited) override;
 
 private:
     /// A drop-down of sounds, and the path in the twin that it sets.

@@ -13,8 +13,6 @@ namespace {
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 /// The server doesn't answer a save, so it is given this long to store the file.
 constexpr std::chrono::seconds UploadPause(1);
-/// Far more than any stage or twin holds, so that no such file is refused.
-constexpr std::size_t LongestText = 64 << 20;
 
 }  // namespace
 
@@ -33,9 +31,9 @@ std::string File::ConvertAssetFullPathToResourcesPath(std::string_view fullPath)
     return rest.parent_path().string() + "/" + rest.stem().string();
 }
 
-std::string File::ReadText(const std::filesystem::path& path) {
+std::string File::ReadText(const std::filesystem::path& path, std::size_t longest) {
     // Only a plain file: a pipe would hold the game until something writes into it.
-    const std::string text = Files::ReadOwn(path, LongestText);
+    const std::string text = Files::ReadOwn(path, longest);
     return text.starts_with(ByteOrderMark) ? text.substr(ByteOrderMark.size()) : text;
 }
 

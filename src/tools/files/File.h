@@ -18,6 +18,10 @@ public:
     /// Where a file goes: to the desktop's file server, or onto this device.
     enum class Target { Server, Local };
 
+    /// The longest local file that is read, in bytes: far more than any stage or twin holds, so
+    /// that no such file is refused.
+    static constexpr std::size_t LongestText = 64 << 20;
+
     /// Turns every backslash into a slash.
     static std::string ConvertOSPathToEnginePath(std::string_view path);
     /// What follows the first "Resources/", as folder, slash and name without its last extension.
@@ -41,15 +45,17 @@ public:
     static std::string LocalText(const T& saveData) {
         return WithByteOrderMark(ToJson(saveData));
     }
-    /// A local file's text without its byte-order mark. Throws when it can't be read, or when it is
-    /// no plain file, such as a folder, a pipe or a device.
-    static std::string ReadText(const std::filesystem::path& path);
+    /// A local file's text without its byte-order mark. Throws when it can't be read, when it is
+    /// no plain file, such as a folder, a pipe or a device, or when it is longer than `longest`.
+    static std::string ReadText(const std::filesystem::path& path,
+                                std::size_t longest = LongestText);
+    /// Sends a request that stores the file at `path` on the server, or throws.
+    static void Upload(const std::string& path, const std::string& request,
+                       TcpServer::Client* tcpServer);
 
 private:
     static std::string WithByteOrderMark(std::string_view text);
     static void SaveText(const std::filesystem::path& path, std::string_view text);
-    static void Upload(const std::string& path, const std::string& request,
-                       TcpServer::Client* tcpServer);
 };
 
 }  // namespace Kovra::Debug::IO
