@@ -1,4 +1,5 @@
 #include <csignal>
+#include <thread>
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -80,17 +81,26 @@ protected:
             std::fclose(_output);
         }
 
-        /// Gives one command and waits for its answer.
-        std::string Ask(std::string_view command) {
+        /// Gives one command without waiting for its answer.
+        void Send(std::string_view command) {
             fmt::print(_input, "{}\n", command);
             std::fflush(_input);
+        }
+        /// Gives one command and waits for its answer.
+        std::string Ask(std::string_view command) {
+            Send(command);
             char line[1 << 16] = {};
             return std::fgets(line, sizeof line, _output) ? line : "";
         }
-        /// Waits for the process to end: gives its exit status, or -1 when it was killed.
+        /// Waits for the process to end: gives its exit status, or -1 when it was killed, as it
+        /// is after a minute, which only one that hangs takes.
         int Wait() {
             int status = 0;
-            waitpid(std::exchange(_process, 0), &status, 0);
+            for (int tenth = 0; waitpid(_process, &status, WNOHANG) == 0; ++tenth) {
+                if (tenth == 600) kill(_process, SIGKILL);
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+            _process = 0;
             return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         }
         int Signal(int signal) {
@@ -278,6 +288,10 @@ TEST_F(CommandLineTest, EachSignalThatEndsTheDriverAtTheContinueOfferRecordsTheG
             {"--scene", "EndlessPlay", "--stage", stage.string(), "--data-dir", data.string()});
         drive.Ask("step 300");
         ASSERT_THAT(drive.Ask("controls"), HasSubstr("ContinueButton"));
+        // The signal comes while a command runs that would outlast any grace that a system gives
+        // before it kills.
+        drive.Send("step 100000000");
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
         EXPECT_EQ(drive.Signal(signal), 0);
 
         const EndlessModePlayData played = RecordIn(data).EndlessModePlayData;

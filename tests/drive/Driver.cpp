@@ -3,6 +3,7 @@
 #include "board/game/StageCheck.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Fields.h"
+#include "engine/core/QuitSignals.h"
 #include "engine/core/World.h"
 #include "engine/render/Graphics.h"
 #include "engine/services/Files.h"
@@ -81,7 +82,9 @@ Driver::~Driver() = default;
 
 void Driver::Step(int frames) {
     const std::function runFrame = [this] { _game->RunFrame(FrameSeconds); };
-    for (int frame = 0; frame < frames; ++frame) {
+    // A signal that asks for a quit ends a long step too, or a system's grace before it kills
+    // could run out first.
+    for (int frame = 0; frame < frames && !QuitSignals::IsRequested(); ++frame) {
         AroundFrame ? AroundFrame(runFrame) : runFrame();
         TaskPool::Get().WaitUntilIdle();
     }

@@ -316,6 +316,21 @@ TEST_F(StartUp, ARecordTooLongToBeReadBackIsNeverSaved) {
     EXPECT_EQ(Launch().UserData->Life, 2);
 }
 
+TEST_F(StartUp, ARecordIsNeverSavedIntoAFolderMadeAgainAfterTheLockedOneWasRemoved) {
+    Main& main = Launch();
+    // As a second copy of the game does, once it finds no folder in use.
+    std::filesystem::remove_all(Data.Path());
+    std::filesystem::create_directory(Data.Path());
+    Files::Write(SaveFile, "the other copy's");
+    main.UserData->Life = 2;
+    main.SaveUserData();
+    EXPECT_THAT(TakeErrors(), ElementsAre("KovraTrialData was not saved: " + Data.Path().string() +
+                                          " is no longer the folder that this copy of the game "
+                                          "locked: it was removed or replaced while the game "
+                                          "ran, and another copy may be using it"));
+    EXPECT_EQ(Files::Read(SaveFile), "the other copy's");
+}
+
 TEST_F(StartUp, ValuesOutOfRangeAreHeldToItWhenLoaded) {
     Launch();
     using Read = std::function<double(const Main&)>;

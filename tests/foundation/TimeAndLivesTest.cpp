@@ -213,6 +213,14 @@ TEST_F(TimeAndLives, TheTitleCountsDownByFramesAndAsksAgainEveryHalfMinute) {
     EXPECT_EQ(countdownASecondAfter(100s), "04:55");
     EXPECT_EQ(user.Life, 2);
 
+    // A clock that is set back behind the last query, as when it is put right, asks again at
+    // once, not only when it has caught up with that query.
+    Run(lives.UpdateCurrentTime());
+    Now -= 1h;
+    lives.Update();
+    EXPECT_TRUE(lives.IsUpdateingCurrentTime());
+    while (lives.IsUpdateingCurrentTime()) Game->Step();
+
     // Half a minute after the last query, though New York's clocks went back an hour meanwhile.
     if (!std::filesystem::exists("/usr/share/zoneinfo/America/New_York")) return;
     const TimeZone zone;

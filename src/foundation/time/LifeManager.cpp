@@ -37,7 +37,10 @@ void LifeManager::Update() {
     _currentTime += Time::DeltaTime();
 
     const auto sinceQuery = WallClock::Present() - _timeGetter.LasUpdateCheckDateTime();
-    if (sinceQuery >= std::chrono::seconds(CONNECT_SPAN) && !IsUpdateingCurrentTime()) {
+    // A clock set back behind the last query, as when it is put right, would otherwise hold the
+    // next one back until it has caught up, and a pause of the app would go uncorrected so long.
+    const bool isDue = sinceQuery >= std::chrono::seconds(CONNECT_SPAN) || sinceQuery.count() < 0;
+    if (isDue && !IsUpdateingCurrentTime()) {
         Main::Instance()->CurrentScene->StartRoutine(UpdateCurrentTime());
     }
 
