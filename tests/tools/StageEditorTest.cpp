@@ -1497,6 +1497,27 @@ TEST_F(EndlessSaveTest, ASaveWritesWhatWasOnScreenWhenItWasPressed) {
     EXPECT_EQ(TwinOf(Saved("b", false)).EndlessPlayLevelDataFileName, "calm.json");
 }
 
+TEST_F(EndlessSaveTest, SavesOfOneFileAreWrittenInTheOrderInWhichTheyWerePressed) {
+    OpenConnected();
+    Type("GameOverOzonCount", "9");
+    SaveUnanswered("a");
+    // The later save awaits no table: only the order keeps the earlier one from the last word.
+    Choose("LevelFileListDropDown", "None");
+    Type("GameOverOzonCount", "1");
+    Type("SaveFileNameInputField", "a");
+    Press("SaveButton");
+    Game->Step(5);
+    EXPECT_FALSE(Files::Exists(LocalFile("a.json")));
+    EXPECT_EQ(Label("#Message"),
+              "Saving " + LocalFile("a.json").string() + ": waiting for the file server");
+    Server.SetManner(FileServer::Manner::Answers);
+    EXPECT_TRUE(StepUntilMessage("Saved " + LocalFile("a.json").string()));
+    Game->Step(60);
+    const SavedPair saved = Saved("a", false);
+    EXPECT_THAT(saved.Stage, testing::StartsWith(R"({"GameOverOzonCount":1,)"));
+    EXPECT_EQ(TwinOf(saved).EndlessPlayLevelDataFileName, "None");
+}
+
 TEST_F(EndlessSaveTest, ASaveThatWaitsIsWrittenAtOnceWhenTheEditorClosesOrTheAppQuits) {
     for (const bool quits : {false, true}) {
         SCOPED_TRACE(quits ? "quit" : "CLOSE");

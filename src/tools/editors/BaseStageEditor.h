@@ -257,6 +257,7 @@ private:
     std::vector<std::optional<ServerFileInfo>> _stageFileInfo;
     /// Where `_save` puts the files of the save under way; none outside a save.
     std::vector<Files::Content>* _gathered = nullptr;
+    /// The saves that wait, in the order in which they were pressed.
     std::vector<std::shared_ptr<PendingSave>> _pendingSaves;
     /// Whether a finger is down that didn't land on a control, or on an open list.
     bool _isPainting = false;

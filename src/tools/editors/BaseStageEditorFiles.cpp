@@ -365,12 +365,15 @@ Routine BaseStageEditor::_saveStageData(std::string saveFilePath, Target type) {
             name, Files::LongestName);
     }
     const std::shared_ptr<PendingSave> save = TakeSave(std::move(saveFilePath), type);
-    if (!save->Awaited.empty()) {
+    // Saves are written in the order in which they were pressed, so that one that waited longer
+    // never writes over a later one.
+    if (!save->Awaited.empty() || !_pendingSaves.empty()) {
         Report(Log::Level::Info, fmt::format("Saving {}: waiting for the file server", save->Path));
         _pendingSaves.push_back(save);
         std::exception_ptr failure;
         try {
             co_await ReceiveTables(save);
+            while (!save->IsDone && _pendingSaves.front() != save) co_await NextFrame{};
         } catch (...) {
             failure = std::current_exception();
         }
