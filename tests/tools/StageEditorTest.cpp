@@ -1183,14 +1183,19 @@ TEST_F(StageEditorTest, AListListsWhatItCanAndSaysWhatItCant) {
                         fmt::format("Left {} out of the list: Too many levels of symbolic links",
                                     LocalFile("loop.json").string())));
 
-        Server.SpoilReply(example.GoodReplies, [](const std::string&) {
-            return DebugTcpFrame::Encode(R"({"FileList":"not a list"})");
-        });
-        PressFor("ListButton", "no list of files");
-        EXPECT_THAT(Label("#Message"),
-                    testing::StartsWith(fmt::format(
-                        "LIST: the file server's list of {} is no list of files: ", example.List)));
-        EXPECT_THAT(listed("StageFileListDropDown"), testing::ElementsAreArray(example.Stages));
+        for (const std::string reply : {R"({"FileList":"not a list"})", "{}"}) {
+            SCOPED_TRACE(reply);
+            // The server hangs up once it has spoiled a reply.
+            Press("ConnectButton");
+            Server.SpoilReply(example.GoodReplies,
+                              [&](const std::string&) { return DebugTcpFrame::Encode(reply); });
+            PressFor("ListButton", "no list of files");
+            EXPECT_THAT(Label("#Message"), testing::StartsWith(fmt::format(
+                                               "LIST: the file server's list of {} is no list of "
+                                               "files: ",
+                                               example.List)));
+            EXPECT_THAT(listed("StageFileListDropDown"), testing::ElementsAreArray(example.Stages));
+        }
     }
 }
 
@@ -1420,13 +1425,20 @@ TEST_F(StageEditorTest, ADamagedTwinRefusesTheLoadAndChangesNothing) {
     Load("damaged.json", "Loaded damaged.json without a twin");
 
     // An answer about the twin that says nothing is no word that it is missing.
-    Load("kept.json");
-    Choose("StageFileListDropDown", "remote.json");
-    Server.SpoilReply(2, [](const std::string&) { return DebugTcpFrame::Encode(R"({"Exist":)"); });
-    PressFor("LoadButton", "LOAD: the file server's answer about ./Stage/remote.debug.json is no");
-    EXPECT_THAT(TakeErrors(), IsEmpty());
-    EXPECT_EQ(TextOf("WdithInputField"), "3");
-    PressFor("OverwriteButton", "Saved " + LocalFile("kept.json").string());
+    for (const std::string answer : {R"({"Exist":)", "{}"}) {
+        SCOPED_TRACE(answer);
+        // The server hangs up once it has spoiled a reply.
+        Press("ConnectButton");
+        Load("kept.json");
+        List();
+        Choose("StageFileListDropDown", "remote.json");
+        Server.SpoilReply(2, [&](const std::string&) { return DebugTcpFrame::Encode(answer); });
+        PressFor("LoadButton",
+                 "LOAD: the file server's answer about ./Stage/remote.debug.json is no");
+        EXPECT_THAT(TakeErrors(), IsEmpty());
+        EXPECT_EQ(TextOf("WdithInputField"), "3");
+        PressFor("OverwriteButton", "Saved " + LocalFile("kept.json").string());
+    }
 }
 
 /// An endless editor connected to a server with two level tables, the first chosen.

@@ -63,6 +63,16 @@ bool IsPlainFile(const fs::directory_entry& entry) {
     return isPlainFile;
 }
 
+/// The file server's answer as the record that it must be. One that names none of its fields,
+/// such as `{}`, says nothing, and is refused as text that is no such record is: read with the
+/// fields' defaults, it would pass for "there is no such file", or for an empty folder.
+template <Record T>
+T ReadAnswer(std::string_view reply) {
+    T answer{};
+    if (ReadRecordText(reply, ValueOf(answer)) == 0) throw Error("it names none of its fields");
+    return answer;
+}
+
 /// A reply that is no such record says nothing.
 template <Record T>
 T ReadReply(const std::string& reply) {
@@ -183,7 +193,7 @@ RoutineOf<std::optional<std::string>> BaseStageEditor::LoadText(Target type,
     // would be saved over.
     ExistFileData existence;
     try {
-        existence = FromJson<ExistFileData>(reply);
+        existence = ReadAnswer<ExistFileData>(reply);
     } catch (const Error& error) {
         throw ActionFailure("the file server's answer about {} is no {}: {}", fileFullPath,
                             TypeName<ExistFileData>(), error.what());
@@ -209,7 +219,7 @@ RoutineOf<std::vector<ServerFileInfo>> BaseStageEditor::ListServerFiles(std::str
     if (reply.empty()) co_return files;
     Names names;
     try {
-        names = FromJson<FileListData>(reply).FileList;
+        names = ReadAnswer<FileListData>(reply).FileList;
     } catch (const Error& error) {
         throw ActionFailure("the file server's list of {} is no list of files: {}", directory,
                             error.what());
