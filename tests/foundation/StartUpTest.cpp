@@ -17,6 +17,7 @@
 #include "foundation/tables/ComboTables.h"
 #include "foundation/tables/EndlessTables.h"
 #include "foundation/tables/GimmickTables.h"
+#include "support/TimeZone.h"
 #include "support/WithoutOverride.h"
 
 namespace Kovra {
@@ -417,6 +418,8 @@ TEST_F(StartUp, SeedsFromTheTimeOfDayUnlessASeedIsSet) {
         Launch();
         return RandomProvider::Instance()->GetThreadRandom().Seed();
     };
+    // The clock text is read in the device's zone.
+    const TimeZone utc("UTC");
     WallClock::SetSource([] { return UnixDateTime(24h * 20000 + 9h + 5min + 7s + 42ms); });
     EXPECT_EQ(seedAfterLaunch(), 90507042u);
     Options.Seed = 12;

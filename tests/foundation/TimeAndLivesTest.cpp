@@ -10,6 +10,7 @@
 #include "foundation/tables/EndlessTables.h"
 #include "foundation/time/LifeManager.h"
 #include "menus/core/MenuDataManager.h"
+#include "support/TimeZone.h"
 
 namespace Kovra {
 namespace {
@@ -18,32 +19,6 @@ using namespace std::chrono_literals;
 
 /// Midnight UTC, as the device's clock gives it in any zone.
 constexpr double DeviceTime = 20000 * 86400.0;
-
-/// Sets the device's time zone, and puts back the one before when it goes.
-class TimeZone {
-public:
-    TimeZone() {
-        if (const char* zone = std::getenv("TZ")) _before = zone;
-    }
-    ~TimeZone() {
-        if (_before) {
-            setenv("TZ", _before->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-    TimeZone(const TimeZone&) = delete;
-    TimeZone& operator=(const TimeZone&) = delete;
-
-    static void Set(const char* zone) {
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-
-private:
-    std::optional<std::string> _before;
-};
 
 class TimeAndLives : public ApplicationTest {
 protected:

@@ -9,6 +9,7 @@
 #include "modes/log/UserPlayLog.h"
 #include "play/PlayTest.h"
 #include "presentation/effects/GameProgressEffectManager.h"
+#include "support/TimeZone.h"
 
 namespace Kovra {
 namespace {
@@ -266,6 +267,8 @@ TEST_F(SinglePlayTest, OnlyATourHandsItsStageIndexOn) {
 
 TEST_F(SinglePlayTest, TwoLogsOfOneSecondAreBothKept) {
     using namespace std::chrono;
+    // A log is named by the device's clock, in its zone.
+    const TimeZone utc("UTC");
     WallClock::SetSource([] { return sys_days(2024y / 1 / 31) + 23h + 59min + 59s; });
     for (int game = 0; game < 2; ++game) {
         Start(ShortStage());
