@@ -20,6 +20,13 @@ const char* __tsan_default_suppressions() {
     return "race:swrast_dri.so\nmutex:swrast_dri.so\n";
 }
 
+/// The runtime's record of the thread-local storage that libraries hand out on demand misreads
+/// this C library's, and the leak check at the end of a program, such as the sound test's game,
+/// then crashes on it. Without the record that storage is not searched for references.
+const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 /// A program's own output stays all that it prints.
 const char* __lsan_default_options() {
     return "print_suppressions=0";

@@ -45,8 +45,8 @@ constexpr KeyBinding EditKeys[] = {
 /// SDL's video for as long as this lives.
 struct Video {
     Video() {
-        // A signal that asks for a quit is the engine's to answer, alike in every program.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        // SDL turns SIGINT and SIGTERM into a quit event only where they are at their default, so a
+        // program that has taken them for its own quit, as the game does, keeps them.
         // Outside a Wayland session its library would only add a complaint of its own.
         if (!SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("XDG_RUNTIME_DIR")) {
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_DEFAULT);
@@ -128,13 +128,16 @@ SdlWindow::SdlWindow(const std::string& title) {
 SdlWindow::SdlWindow(int width, int height)
     : _windowPixels(width, height), _picture(Rect::FromCorners({}, _windowPixels)) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Nobody polls this surface, so a signal turned into a quit event would never be seen.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     _surface = std::make_unique<Surface>();
     _surface->Open("", width, height, SDL_WINDOW_HIDDEN);
 }
 
+SdlWindow::Surface* SdlWindow::_abandoned = nullptr;
+
 SdlWindow::~SdlWindow() {
-    // What was made on a lost connection can't be taken down: that would wait for it forever.
-    if (_isDisplayLost) static_cast<void>(_surface.release());
+    if (_isDisplayLost) _abandoned = _surface.release();
 }
 
 void SdlWindow::CloseWhenTheDisplayIsLost() {

@@ -57,6 +57,9 @@ private:
     void WaitForNextFrame();
 
     std::unique_ptr<Surface> _surface;
+    /// The surface of a window whose display went away. Taking it down would wait for the display
+    /// forever, so it is held, as still in use, until the process ends.
+    static Surface* _abandoned;
     Vector2 _windowPixels;
     Rect _picture;
     bool _isClosed = false;
