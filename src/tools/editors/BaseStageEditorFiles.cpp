@@ -73,17 +73,6 @@ T ReadAnswer(std::string_view reply) {
     return answer;
 }
 
-/// A reply that is no such record says nothing.
-template <Record T>
-T ReadReply(const std::string& reply) {
-    try {
-        if (!reply.empty()) return FromJson<T>(reply);
-    } catch (const Error& error) {
-        Log::Warning("The file server's reply is no {}: {}", TypeName<T>(), error.what());
-    }
-    return {};
-}
-
 /// Gathers the files that `_save` is given while it lives.
 class Gathering {
 public:
