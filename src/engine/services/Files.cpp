@@ -66,6 +66,20 @@ std::optional<mode_t> ModeToKeep(const fs::path& target) {
     return status.st_mode & 07777;
 }
 
+/// Where a write to a file goes, and the permission bits that it keeps there.
+struct Destination {
+    fs::path Path;
+    std::optional<mode_t> Mode;
+};
+
+/// Refuses a name that a NUL would cut short, before anything is written.
+Destination DestinationOf(const fs::path& named) {
+    RefuseCutName(named);
+    fs::path path = FinalTarget(named);
+    const std::optional<mode_t> mode = ModeToKeep(path);
+    return {std::move(path), mode};
+}
+
 /// A file descriptor, closed with its owner.
 class OpenFile {
 public:
@@ -123,6 +137,13 @@ bool ReadAll(int descriptor, std::size_t longest, std::string& bytes) {
         }
     }
     return true;
+}
+
+/// Throws for bytes that `ReadAll` had to stop reading.
+void RefuseLonger(const fs::path& path, const std::string& bytes, std::size_t longest) {
+    if (bytes.size() > longest) {
+        throw Error("{}: it is longer than the {} bytes that it can be", path.string(), longest);
+    }
 }
 
 bool WriteAll(int descriptor, std::string_view bytes) {
@@ -278,9 +299,7 @@ std::string Files::Read(const std::filesystem::path& path, std::size_t longest) 
     if (!file.IsOpen() || !ReadAll(file.Get(), longest, bytes)) {
         ThrowFailure("read", path, errno);
     }
-    if (bytes.size() > longest) {
-        throw Error("{}: it is longer than the {} bytes that it can be", path.string(), longest);
-    }
+    RefuseLonger(path, bytes, longest);
     return bytes;
 }
 
@@ -312,16 +331,12 @@ std::string Files::ReadOwn(const std::filesystem::path& path, std::size_t longes
 
     std::string bytes;
     if (!ReadAll(file.Get(), longest, bytes)) refuse(std::strerror(errno));
-    if (bytes.size() > longest) {
-        throw Error("{}: it is longer than the {} bytes that it can be", path.string(), longest);
-    }
+    RefuseLonger(path, bytes, longest);
     return bytes;
 }
 
 void Files::Write(const std::filesystem::path& named, std::string_view bytes) {
-    RefuseCutName(named);
-    const fs::path path = FinalTarget(named);
-    const std::optional<mode_t> mode = ModeToKeep(path);
+    const auto [path, mode] = DestinationOf(named);
     std::filesystem::path draft;
     if (!WriteDraft(path, bytes, mode, draft) || std::rename(draft.c_str(), path.c_str()) != 0) {
         const int code = errno;
@@ -336,11 +351,9 @@ void Files::Write(const std::filesystem::path& named, std::string_view bytes) {
 }
 
 std::vector<std::string> Files::WriteTogether(std::span<const Content> files) {
-    for (const Content& file : files) RefuseCutName(file.Path);
     std::vector<Replacement> replacements;
     for (const Content& file : files) {
-        fs::path path = FinalTarget(file.Path);
-        const std::optional<mode_t> mode = ModeToKeep(path);
+        auto [path, mode] = DestinationOf(file.Path);
         replacements.push_back({std::move(path), mode});
     }
     const auto fail = [&](const Replacement& failed) {
