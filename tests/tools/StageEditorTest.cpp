@@ -5,7 +5,9 @@
 #include <linux/fs.h>
 #include <spawn.h>
 #include <sys/ioctl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -1097,6 +1099,69 @@ TEST_F(StageEditorTest, ALoadRefusesATwinThatIsNoPlainFile) {
     fs::remove(twin);
     fs::create_directory(twin);
     expectRefused("it is a folder, not a plain file");
+}
+
+TEST_F(StageEditorTest, ASaveOntoAPipeASocketOrADeviceIsRefusedAndChangesNothing) {
+    OpenSingle();
+    MakeBoard(2, 2);
+    const SavedPair plain = Save("plain");
+    Load("plain.json");
+    MakeBoard(3, 1);
+    const auto makeSocket = [](const fs::path& file) {
+        sockaddr_un address{.sun_family = AF_UNIX};
+        file.native().copy(address.sun_path, sizeof address.sun_path - 1);
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        EXPECT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        close(socket);
+    };
+    const struct {
+        const char* Name;
+        std::function<void(const fs::path&)> Make;
+        const char* Why;
+    } cases[] = {
+        {"plain.json", [](const fs::path& file) { mkfifo(file.c_str(), 0666); },
+         "it is a named pipe, not a plain file"},
+        {"plain.debug.json", makeSocket, "it is a socket, not a plain file"},
+        {"plain.debug.json", [](const fs::path& file) { fs::create_symlink("/dev/null", file); },
+         "it is a device, not a plain file"},
+    };
+    // Each file's kind and where a link leads, as reading a pipe would wait for its writer.
+    const auto kinds = [&] {
+        std::map<std::string, std::string> found;
+        for (const auto& entry : fs::directory_iterator(LocalFile(""))) {
+            found[entry.path().filename()] =
+                fmt::format("{} {}", static_cast<int>(entry.symlink_status().type()),
+                            entry.is_symlink() ? fs::read_symlink(entry).string() : std::string());
+        }
+        return found;
+    };
+    for (const auto& [name, make, why] : cases) {
+        SCOPED_TRACE(name);
+        const fs::path file = LocalFile(name);
+        fs::remove(file);
+        make(file);
+        const std::string refused = fs::is_symlink(file) ? "/dev/null" : file.string();
+        const auto before = kinds();
+        for (const char* button : {"SaveButton", "OverwriteButton"}) {
+            Type("SaveFileNameInputField", "plain");
+            // The line says the same after each press.
+            const int errors = Log::ErrorCount();
+            Press(button);
+            EXPECT_TRUE(Game->StepUntil([&] { return Log::ErrorCount() > errors; })) << button;
+            EXPECT_THAT(TakeErrors(), ElementsAre("Can't write " + refused + ": " + why));
+            EXPECT_THAT(Label("#Message"),
+                        testing::EndsWith(refused.substr(refused.rfind('/')) + ": " + why));
+            EXPECT_EQ(kinds(), before);
+        }
+        fs::remove(file);
+        Files::Write(file, name == "plain.json"s ? plain.Stage : plain.Twin);
+    }
+    EXPECT_EQ(Saved("plain", false).Stage, plain.Stage);
+    // A link to a plain file is still written where it leads.
+    fs::rename(LocalFile("plain.json"), Data.Path() / "elsewhere.json");
+    fs::create_symlink(Data.Path() / "elsewhere.json", LocalFile("plain.json"));
+    PressFor("OverwriteButton", "Saved " + LocalFile("plain.json").string());
+    EXPECT_THAT(Files::Read(Data.Path() / "elsewhere.json"), HasSubstr(R"("Width":3,)"));
 }
 
 TEST_F(StageEditorTest, ANameWithAControlCharacterIsRefusedAndMakesNoFile) {

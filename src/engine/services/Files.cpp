@@ -84,13 +84,21 @@ std::string_view NoPlainFile(mode_t mode) {
                             : "it is no plain file";
 }
 
-/// Refuses, before anything is written, a name that a NUL would cut short, and a file in a data
-/// folder that is no longer the one that this copy locked.
+/// Refuses, before anything is written, a name that a NUL would cut short, a file in a data
+/// folder that is no longer the one that this copy locked, and a place that a plain file would
+/// take from a pipe, a socket or a device. A folder there is left to the rename, which refuses
+/// it once the drafts are written, as it would a folder put there in the meantime.
 Destination DestinationOf(const fs::path& named) {
     RefuseCutName(named);
     fs::path path = FinalTarget(named);
     FolderLock::CheckHeldFor(named);
     FolderLock::CheckHeldFor(path);
+    struct stat status {};
+    if (lstat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode)) {
+        if (const std::string_view why = NoPlainFile(status.st_mode); !why.empty()) {
+            throw Error("Can't write {}: {}", path.string(), why);
+        }
+    }
     const std::optional<mode_t> mode = ModeToKeep(path);
     return {std::move(path), mode};
 }

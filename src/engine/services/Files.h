@@ -47,8 +47,9 @@ public:
     /// the old content whole, then syncs the folder, so that a power cut can't undo it. The folder
     /// must exist. A folder that can't be synced is logged as an error; the file is written.
     /// Where a link lies at the path, the file that it leads to is written, in its own folder.
-    /// The file keeps its permission bits, also when they make it read-only. A file in a data
-    /// folder that is no longer the locked one (`FolderLock`) is refused.
+    /// The file keeps its permission bits, also when they make it read-only. Only a plain file is
+    /// replaced: a pipe, a socket or a device at the path, or where a link there leads, is
+    /// refused, as is a file in a data folder that is no longer the locked one (`FolderLock`).
     static void Write(const std::filesystem::path& path, std::string_view bytes);
 
     /// A file and what `WriteTogether` is to write into it.
