@@ -3,12 +3,10 @@
 
 #include <fcntl.h>
 #include <linux/fs.h>
-#include <spawn.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "board/cells/Tile.h"
@@ -27,6 +25,7 @@
 #include "presentation/gauges/RateGaugeUI.h"
 #include "support/EngineTest.h"
 #include "support/FileServer.h"
+#include "support/Tracer.h"
 #include "support/WithoutOverride.h"
 #include "tools/editors/BaseStageEditor.h"
 
@@ -1348,52 +1347,6 @@ TEST_F(StageEditorTest, ASaveWritesWhereALinkLeadsAndKeepsTheFilesPermissions) {
         folderIsAsItWas();
     }
 }
-
-/// While it lives, the system fails the first call of a system function that names a file, with
-/// an input or output error, as a failing disk would: strace, attached to this thread, injects it.
-class InjectedFault {
-public:
-    InjectedFault(const std::string& function, const fs::path& file) {
-        const std::string thread = std::to_string(gettid());
-        const std::string inject = function + ":error=EIO:when=1";
-        std::vector<std::string> words = {
-            "strace", "-qq", "-o", "/dev/null",         "-p", thread,
-            "-P",     file,  "-e", "trace=" + function, "-e", "inject=" + inject};
-        std::vector<char*> arguments;
-        for (std::string& word : words) arguments.push_back(word.data());
-        arguments.push_back(nullptr);
-        posix_spawn_file_actions_t quiet;
-        posix_spawn_file_actions_init(&quiet);
-        posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-        if (posix_spawnp(&_tracer, "strace", &quiet, nullptr, arguments.data(), environ) != 0)
-            _tracer = -1;
-        posix_spawn_file_actions_destroy(&quiet);
-        // The fault is set before strace attaches.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (_tracer > 0 && !IsTraced() && std::chrono::steady_clock::now() < deadline) {
-            if (waitpid(_tracer, nullptr, WNOHANG) == _tracer) _tracer = -1;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-    }
-    ~InjectedFault() {
-        if (_tracer <= 0) return;
-        kill(_tracer, SIGTERM);
-        waitpid(_tracer, nullptr, 0);
-    }
-    InjectedFault(const InjectedFault&) = delete;
-    InjectedFault& operator=(const InjectedFault&) = delete;
-
-    bool IsTraced() const {
-        std::ifstream status(fmt::format("/proc/self/task/{}/status", gettid()));
-        for (std::string line; std::getline(status, line);) {
-            if (line.starts_with("TracerPid:")) return line != "TracerPid:\t0";
-        }
-        return false;
-    }
-
-private:
-    pid_t _tracer = -1;
-};
 
 TEST_F(StageEditorTest, AFailedPutBackIsLoggedAndNamesWhereTheOldContentIsLeft) {
     OpenSingle();
