@@ -39,6 +39,8 @@ FolderLock::FolderLock(const std::filesystem::path& folder) : _named(folder) {
     std::error_code failure;
     _folder = fs::absolute(folder, failure).lexically_normal();
     if (failure) throw Error("Can't lock {}: {}", folder.string(), failure.message());
+    // A name that ends in a separator, as "data/" does, would find no file to be in the folder.
+    if (!_folder.has_filename()) _folder = _folder.parent_path();
     bool hasLocks = true;
     const auto lock = [&](int descriptor) {
         if (flock(descriptor, LOCK_EX | LOCK_NB) == 0 || !hasLocks) return;
