@@ -47,8 +47,8 @@ void Close() {
 
 }  // namespace
 
-Game::Game(const LaunchOptions& options, Backend backend)
-    : _host(options.ForHost(), std::move(backend)) {
+Game::Game(const LaunchOptions& options, HeldDataFolder dataFolder, Backend backend)
+    : _host(options.ForHost(), std::move(dataFolder), std::move(backend)) {
     // A save beyond a limit on the size of files then fails as on a full disk, and is reported,
     // instead of ending the game.
     std::signal(SIGXFSZ, SIG_IGN);

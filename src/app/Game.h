@@ -12,7 +12,7 @@ namespace Kovra {
 class Game {
 public:
     /// Throws, saying what is wrong, when the game can't open.
-    Game(const LaunchOptions& options, Backend backend);
+    Game(const LaunchOptions& options, HeldDataFolder dataFolder, Backend backend);
     /// The application quits: its scenes hear of it before they go.
     ~Game();
 

@@ -84,6 +84,11 @@ void LaunchOptions::AddTo(CLI::App& commandLine) {
         ->option_text("DIR");
 }
 
+HeldDataFolder LaunchOptions::HoldDataFolder() {
+    if (DataFolder.empty()) DataFolder = UserDataFolder();
+    return HeldDataFolder(DataFolder);
+}
+
 HostOptions LaunchOptions::ForHost() const {
     HostOptions host{.ContentFolders = {Files::ExecutableFolder() / "content"},
                      .DataFolder = DataFolder.empty() ? UserDataFolder() : DataFolder,

@@ -29,6 +29,9 @@ struct LaunchOptions {
 
     /// Adds the options that every program of the game understands to a command line.
     void AddTo(CLI::App& commandLine);
+    /// Takes the data folder, the one given or else the user's own, which it then names, so that
+    /// this comes before any window or device opens. Throws, saying why, where it can't.
+    HeldDataFolder HoldDataFolder();
     /// Reads the settings file; throws when it is faulty, and warns of a key that names no
     /// setting.
     HostOptions ForHost() const;

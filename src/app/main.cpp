@@ -26,10 +26,13 @@ void WaitInBackground(SdlWindow& window, Game& game) {
 void Play(LaunchOptions options) {
     using Clock = std::chrono::steady_clock;
 
+    // A copy that is refused its data folder then opens no window, which would take the focus
+    // from the copy that holds the folder.
+    HeldDataFolder dataFolder = options.HoldDataFolder();
     SdlWindow window("Kovra");
     options.ScreenWidth = window.Width();
     options.ScreenHeight = window.Height();
-    Game game(options, MakeSdlBackend());
+    Game game(options, std::move(dataFolder), MakeSdlBackend());
 
     std::string shown;
     for (Clock::time_point last = Clock::now(); !IsToQuit(window); window.PollEvents()) {

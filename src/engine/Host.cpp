@@ -38,15 +38,25 @@ Settings::Table ReadSettings(Settings::Table overrides) {
 
 }  // namespace
 
+struct HeldDataFolder::Services {
+    Engine::Files Files;
+    /// Taken before anything in the data folder is read, and held until the host has gone.
+    FolderLock DataFolderLock;
+};
+
+HeldDataFolder::HeldDataFolder(const std::filesystem::path& folder)
+    : _services(new Services{Files(folder), FolderLock(folder)}) {}
+HeldDataFolder::HeldDataFolder(HeldDataFolder&&) noexcept = default;
+HeldDataFolder& HeldDataFolder::operator=(HeldDataFolder&&) noexcept = default;
+HeldDataFolder::~HeldDataFolder() = default;
+
 /// Each service may use those above it, and goes before them.
 struct Host::Services {
+    const HeldDataFolder DataFolder;
     const HostOptions Options;
     Backend Devices;
     Engine::Resources Resources{Options.ContentFolders};
     Engine::Settings Settings{ReadSettings(Options.SettingOverrides)};
-    Engine::Files Files{Options.DataFolder};
-    /// Taken before anything in the data folder is read, and held until the host has gone.
-    FolderLock DataFolderLock{Options.DataFolder};
     Engine::Screen Screen{Options.ScreenWidth, Options.ScreenHeight};
     Engine::Time Time{};
     Engine::Touches Touches{};
@@ -58,7 +68,10 @@ struct Host::Services {
 };
 
 Host::Host(const HostOptions& options, Backend backend)
-    : _services(new Services{options, std::move(backend)}) {
+    : Host(options, HeldDataFolder(options.DataFolder), std::move(backend)) {}
+
+Host::Host(const HostOptions& options, HeldDataFolder dataFolder, Backend backend)
+    : _services(new Services{std::move(dataFolder), options, std::move(backend)}) {
     RegisterEngineComponents(_services->Types);
 }
 

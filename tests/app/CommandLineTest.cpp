@@ -13,6 +13,7 @@
 #include "foundation/application/Main.h"
 #include "foundation/records/UserData.h"
 #include "support/EngineTest.h"
+#include "support/WithoutOverride.h"
 
 namespace Kovra {
 namespace {
@@ -257,8 +258,9 @@ TEST_F(CommandLineTest, ASecondCopyOnTheSameDataFolderIsRefusedAndTouchesNothing
     ASSERT_EQ(first.Ask("step 1"), "{\"ok\":true}\n");
     const auto before = Listing(data);
 
-    // The game would run on until it is closed, were it not refused.
-    for (const char* program : {"kovra-drive", "SDL_VIDEODRIVER=offscreen timeout 30 kovra"}) {
+    // The game would run on until it is closed, were it not refused, and it would say that it
+    // has no display, were the window to open first.
+    for (const char* program : {"kovra-drive", "SDL_VIDEODRIVER=none timeout 30 kovra"}) {
         const Outcome outcome =
             Run(fmt::format("exec </dev/null; SDL_AUDIODRIVER=dummy {} --data-dir data", program));
         EXPECT_EQ(outcome.Status, 1) << program;
@@ -273,6 +275,33 @@ TEST_F(CommandLineTest, ASecondCopyOnTheSameDataFolderIsRefusedAndTouchesNothing
     const Outcome after = Run("echo quit | kovra-drive --data-dir data 2>/dev/null");
     EXPECT_EQ(after.Status, 0);
     EXPECT_THAT(after.Lines, ElementsAre(R"({"ok":true})"));
+}
+
+TEST_F(CommandLineTest, AFolderThatCanBeWrittenButNotListedIsKeptToOneCopyAsWell) {
+    const std::filesystem::path data = _folder.Path() / "data";
+    std::filesystem::create_directory(data);
+    std::filesystem::permissions(data, std::filesystem::perms(0333));
+    const DriverOptions options{.Scene = "Test/Empty", .DataFolder = data};
+    std::optional<Driver> unlisted;
+    {
+        const WithoutOverride unprivileged;
+        unlisted.emplace(options);
+    }
+    // Root may list the folder, and locks it.
+    const Outcome refused = Run("exec </dev/null; kovra-drive --data-dir data");
+    EXPECT_EQ(refused.Status, 1);
+    EXPECT_THAT(refused.Lines, ElementsAre(HasSubstr("data is in use by another copy")));
+    unlisted.reset();
+
+    Drive first({"--scene", "Test/Empty", "--data-dir", data.string()});
+    ASSERT_EQ(first.Ask("step 1"), "{\"ok\":true}\n");
+    {
+        const WithoutOverride unprivileged;
+        EXPECT_THAT([&] { unlisted.emplace(options); },
+                    ThrowsWith(data.string() + " is in use by another copy"));
+    }
+    first.Ask("quit");
+    EXPECT_EQ(first.Wait(), 0);
 }
 
 TEST_F(CommandLineTest, EachSignalThatEndsTheDriverAtTheContinueOfferRecordsTheGameOnce) {

@@ -70,9 +70,11 @@ Driver::Driver(const DriverOptions& options) : _earlierErrors(Log::ErrorCount())
     launch.ExtraContent.push_back(TestContentFolders().back());
     if (options.Seed) launch.SettingOverrides["RandomSeed"] = std::to_string(*options.Seed);
 
+    HeldDataFolder dataFolder = launch.HoldDataFolder();
     if (options.Render)
         _window = std::make_unique<SdlWindow>(launch.ScreenWidth, launch.ScreenHeight);
-    _game = std::make_unique<Game>(launch, _window ? MakeOffscreenBackend() : MakeNullBackend());
+    _game = std::make_unique<Game>(launch, std::move(dataFolder),
+                                   _window ? MakeOffscreenBackend() : MakeNullBackend());
     if (!options.StageFile.empty()) HandOverStage(options.StageFile);
     // A frame that nobody looks at need not be drawn: a capture draws its own.
     Graphics::Get().DrawsEveryFrame = false;

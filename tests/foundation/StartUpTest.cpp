@@ -175,23 +175,18 @@ TEST_F(StartUp, ARecordThatCantBeReadIsLeftWhereItIsAndNeverSavedOver) {
     }
 }
 
-TEST_F(StartUp, RecordsInAFolderThatCantBeSearchedAreLeftAsTheyAre) {
+TEST_F(StartUp, AFolderThatCantBeSearchedIsRefusedAndItsRecordsAreLeftAsTheyAre) {
     namespace fs = std::filesystem;
     Launch();
+    Game.reset();
     const std::string good = Files::Read(SaveFile);
     fs::permissions(Data.Path(), fs::perms::owner_read | fs::perms::owner_write);
     {
         const WithoutOverride unprivileged;
-        Launch().UserData->RecoverLife(1);
+        EXPECT_THAT([&] { Launch(); }, ThrowsWith("Can't write into " + Data.Path().string() +
+                                                  ", so nothing would be kept: Permission denied"));
     }
     fs::permissions(Data.Path(), fs::perms::owner_all);
-    const auto refusal = [&](const char* name) {
-        return fmt::format("{} is left as it is, and won't be saved over: Can't read {}: {}", name,
-                           (Data.Path() / name).string(), "Permission denied");
-    };
-    EXPECT_THAT(TakeErrors(),
-                ElementsAre(refusal(Main::UserDataFileName), refusal(Main::GameOptionDataFileName),
-                            HasSubstr("KovraTrialData was not saved")));
     EXPECT_EQ(Files::Read(SaveFile), good);
 }
 
@@ -299,7 +294,8 @@ TEST_F(StartUp, ASaveThatFailsHalfWayIsReportedAndLeavesTheOldRecordWhole) {
 
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("KovraTrialData was not saved")));
     EXPECT_EQ(Files::Read(SaveFile), before);
-    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(Data.Path())), 2);
+    // The two records and the lock file.
+    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(Data.Path())), 3);
 }
 
 TEST_F(StartUp, ARecordTooLongToBeReadBackIsNeverSaved) {
@@ -322,7 +318,7 @@ TEST_F(StartUp, ARecordIsNeverSavedIntoAFolderMadeAgainAfterTheLockedOneWasRemov
     // As a second copy of the game does, once it finds no folder in use.
     std::filesystem::remove_all(Data.Path());
     std::filesystem::create_directory(Data.Path());
-    Files::Write(SaveFile, "the other copy's");
+    std::ofstream(SaveFile) << "the other copy's";
     main.UserData->Life = 2;
     main.SaveUserData();
     EXPECT_THAT(TakeErrors(), ElementsAre("KovraTrialData was not saved: " + Data.Path().string() +
@@ -330,6 +326,18 @@ TEST_F(StartUp, ARecordIsNeverSavedIntoAFolderMadeAgainAfterTheLockedOneWasRemov
                                           "locked: it was removed or replaced while the game "
                                           "ran, and another copy may be using it"));
     EXPECT_EQ(Files::Read(SaveFile), "the other copy's");
+    // Nor is any other file, such as a picture offered for sharing, or one in a folder below, as
+    // a play log is; a file elsewhere is written all the same.
+    const std::filesystem::path log =
+        Data.Path() / "Local/Resources/Data/PlayLog/Single/a.log.json";
+    std::filesystem::create_directories(log.parent_path());
+    for (const std::filesystem::path& file : {Data.Path() / "result_capture.png", log}) {
+        EXPECT_THAT([&] { Files::Write(file, "this copy's"); },
+                    ThrowsWith(Data.Path().string() + " is no longer the folder"));
+        EXPECT_FALSE(std::filesystem::exists(file));
+    }
+    const TemporaryFolder elsewhere;
+    Files::Write(elsewhere.Path() / "result_capture.png", "this copy's");
 }
 
 TEST_F(StartUp, ValuesOutOfRangeAreHeldToItWhenLoaded) {

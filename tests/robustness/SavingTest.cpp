@@ -86,18 +86,18 @@ protected:
     }
 };
 
-TEST_F(UnwritableFolderTest, ARecordIsKeptAsItWasAndPlayedOn) {
+TEST_F(UnwritableFolderTest, ARecordIsKeptAsItWasAndPlayedOnOnceTheFolderCantBeWritten) {
     Game.emplace(DriverOptions{.Seed = 1, .DataFolder = Data.Path()});
     PlayEndlessGameFromTheTitle();
     Game.reset();
     const std::string record = Files::Read(Data.Path() / Main::UserDataFileName);
+    Game.emplace(DriverOptions{.Seed = 2, .DataFolder = Data.Path()});
     // Anyone may read the records and list the folder; no one may write.
     for (const auto& file : std::filesystem::directory_iterator(Data.Path()))
         std::filesystem::permissions(file, std::filesystem::perms(0444));
     std::filesystem::permissions(Data.Path(), std::filesystem::perms(0555));
     {
         const WithoutOverride unprivileged;
-        Game.emplace(DriverOptions{.Seed = 2, .DataFolder = Data.Path()});
         PlayEndlessGameFromTheTitle();
         EXPECT_EQ(Statistics().PlayCount, 2) << "the first game's record was read";
         Game.reset();
@@ -111,17 +111,28 @@ TEST_F(UnwritableFolderTest, ARecordIsKeptAsItWasAndPlayedOn) {
                                testing::Each(HasSubstr(Data.Path().string()))));
 }
 
-TEST_F(UnwritableFolderTest, TheGameIsPlayedAllTheSameAndSaysWhatItCouldNotSave) {
+TEST_F(UnwritableFolderTest, AFolderThatCantBeMadeOrWrittenStopsTheGameAndSaysWhy) {
+    namespace fs = std::filesystem;
     // A folder that can't be made holds back root too.
     Files::Write(Data.Path() / "file", "");
-    Game.emplace(DriverOptions{.Seed = 1, .DataFolder = Data.Path() / "file/data"});
-    PlayEndlessGameFromTheTitle();
-
-    EXPECT_EQ(Record().Life, 4);
-    EXPECT_EQ(Statistics().PlayCount, 1);
-    EXPECT_THAT(TakeErrors(),
-                testing::AllOf(testing::Contains(HasSubstr("KovraTrialData was not saved")),
-                               testing::Each(HasSubstr("file/data"))));
+    // Once kept by the game, so that its lock file opens.
+    fs::create_directory(Data.Path() / "read-only", Data.Path());
+    Files::Write(Data.Path() / "read-only/.lock", "");
+    fs::permissions(Data.Path() / "read-only", fs::perms(0555));
+    const std::pair<const char*, const char*> cases[] = {
+        {"file", "Can't create {}, so nothing would be kept: "},
+        {"file/data", "Can't create {}, so nothing would be kept: Not a directory"},
+        {"read-only", "Can't write into {}, so nothing would be kept: Permission denied"},
+    };
+    for (const auto& [name, message] : cases) {
+        const fs::path folder = Data.Path() / name;
+        const WithoutOverride unprivileged;
+        EXPECT_THAT([&] { Game.emplace(DriverOptions{.Seed = 1, .DataFolder = folder}); },
+                    ThrowsWith(fmt::format(fmt::runtime(message), folder.string())));
+    }
+    fs::permissions(Data.Path() / "read-only", fs::perms::owner_all);
+    EXPECT_EQ(std::ranges::distance(fs::directory_iterator(Data.Path() / "read-only")), 1);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 }  // namespace

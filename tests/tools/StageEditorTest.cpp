@@ -3,10 +3,10 @@
 
 #include <fcntl.h>
 #include <linux/fs.h>
-#include <spawn.h>
 #include <sys/ioctl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include "board/cells/Tile.h"
@@ -25,6 +25,7 @@
 #include "presentation/gauges/RateGaugeUI.h"
 #include "support/EngineTest.h"
 #include "support/FileServer.h"
+#include "support/Tracer.h"
 #include "support/WithoutOverride.h"
 #include "tools/editors/BaseStageEditor.h"
 
@@ -1099,6 +1100,69 @@ TEST_F(StageEditorTest, ALoadRefusesATwinThatIsNoPlainFile) {
     expectRefused("it is a folder, not a plain file");
 }
 
+TEST_F(StageEditorTest, ASaveOntoAPipeASocketOrADeviceIsRefusedAndChangesNothing) {
+    OpenSingle();
+    MakeBoard(2, 2);
+    const SavedPair plain = Save("plain");
+    Load("plain.json");
+    MakeBoard(3, 1);
+    const auto makeSocket = [](const fs::path& file) {
+        sockaddr_un address{.sun_family = AF_UNIX};
+        file.native().copy(address.sun_path, sizeof address.sun_path - 1);
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        EXPECT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        close(socket);
+    };
+    const struct {
+        const char* Name;
+        std::function<void(const fs::path&)> Make;
+        const char* Why;
+    } cases[] = {
+        {"plain.json", [](const fs::path& file) { mkfifo(file.c_str(), 0666); },
+         "it is a named pipe, not a plain file"},
+        {"plain.debug.json", makeSocket, "it is a socket, not a plain file"},
+        {"plain.debug.json", [](const fs::path& file) { fs::create_symlink("/dev/null", file); },
+         "it is a device, not a plain file"},
+    };
+    // Each file's kind and where a link leads, as reading a pipe would wait for its writer.
+    const auto kinds = [&] {
+        std::map<std::string, std::string> found;
+        for (const auto& entry : fs::directory_iterator(LocalFile(""))) {
+            found[entry.path().filename()] =
+                fmt::format("{} {}", static_cast<int>(entry.symlink_status().type()),
+                            entry.is_symlink() ? fs::read_symlink(entry).string() : std::string());
+        }
+        return found;
+    };
+    for (const auto& [name, make, why] : cases) {
+        SCOPED_TRACE(name);
+        const fs::path file = LocalFile(name);
+        fs::remove(file);
+        make(file);
+        const std::string refused = fs::is_symlink(file) ? "/dev/null" : file.string();
+        const auto before = kinds();
+        for (const char* button : {"SaveButton", "OverwriteButton"}) {
+            Type("SaveFileNameInputField", "plain");
+            // The line says the same after each press.
+            const int errors = Log::ErrorCount();
+            Press(button);
+            EXPECT_TRUE(Game->StepUntil([&] { return Log::ErrorCount() > errors; })) << button;
+            EXPECT_THAT(TakeErrors(), ElementsAre("Can't write " + refused + ": " + why));
+            EXPECT_THAT(Label("#Message"),
+                        testing::EndsWith(refused.substr(refused.rfind('/')) + ": " + why));
+            EXPECT_EQ(kinds(), before);
+        }
+        fs::remove(file);
+        Files::Write(file, name == "plain.json"s ? plain.Stage : plain.Twin);
+    }
+    EXPECT_EQ(Saved("plain", false).Stage, plain.Stage);
+    // A link to a plain file is still written where it leads.
+    fs::rename(LocalFile("plain.json"), Data.Path() / "elsewhere.json");
+    fs::create_symlink(Data.Path() / "elsewhere.json", LocalFile("plain.json"));
+    PressFor("OverwriteButton", "Saved " + LocalFile("plain.json").string());
+    EXPECT_THAT(Files::Read(Data.Path() / "elsewhere.json"), HasSubstr(R"("Width":3,)"));
+}
+
 TEST_F(StageEditorTest, ANameWithAControlCharacterIsRefusedAndMakesNoFile) {
     const std::string stage = R"({"Width":2,"Height":1,"HoleTypes":[0,0],"PlayerTypes":[0,0]})";
     // A NUL would cut the path short, at "a".
@@ -1283,52 +1347,6 @@ TEST_F(StageEditorTest, ASaveWritesWhereALinkLeadsAndKeepsTheFilesPermissions) {
         folderIsAsItWas();
     }
 }
-
-/// While it lives, the system fails the first call of a system function that names a file, with
-/// an input or output error, as a failing disk would: strace, attached to this thread, injects it.
-class InjectedFault {
-public:
-    InjectedFault(const std::string& function, const fs::path& file) {
-        const std::string thread = std::to_string(gettid());
-        const std::string inject = function + ":error=EIO:when=1";
-        std::vector<std::string> words = {
-            "strace", "-qq", "-o", "/dev/null",         "-p", thread,
-            "-P",     file,  "-e", "trace=" + function, "-e", "inject=" + inject};
-        std::vector<char*> arguments;
-        for (std::string& word : words) arguments.push_back(word.data());
-        arguments.push_back(nullptr);
-        posix_spawn_file_actions_t quiet;
-        posix_spawn_file_actions_init(&quiet);
-        posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-        if (posix_spawnp(&_tracer, "strace", &quiet, nullptr, arguments.data(), environ) != 0)
-            _tracer = -1;
-        posix_spawn_file_actions_destroy(&quiet);
-        // The fault is set before strace attaches.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (_tracer > 0 && !IsTraced() && std::chrono::steady_clock::now() < deadline) {
-            if (waitpid(_tracer, nullptr, WNOHANG) == _tracer) _tracer = -1;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-    }
-    ~InjectedFault() {
-        if (_tracer <= 0) return;
-        kill(_tracer, SIGTERM);
-        waitpid(_tracer, nullptr, 0);
-    }
-    InjectedFault(const InjectedFault&) = delete;
-    InjectedFault& operator=(const InjectedFault&) = delete;
-
-    bool IsTraced() const {
-        std::ifstream status(fmt::format("/proc/self/task/{}/status", gettid()));
-        for (std::string line; std::getline(status, line);) {
-            if (line.starts_with("TracerPid:")) return line != "TracerPid:\t0";
-        }
-        return false;
-    }
-
-private:
-    pid_t _tracer = -1;
-};
 
 TEST_F(StageEditorTest, AFailedPutBackIsLoggedAndNamesWhereTheOldContentIsLeft) {
     OpenSingle();

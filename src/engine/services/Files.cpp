@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "engine/core/Log.h"
+#include "engine/services/FolderLock.h"
 
 namespace Kovra::Engine {
 
@@ -72,10 +73,32 @@ struct Destination {
     std::optional<mode_t> Mode;
 };
 
-/// Refuses a name that a NUL would cut short, before anything is written.
+/// Why what lies at a path is not a plain file, in words for a message; empty for a plain file.
+std::string_view NoPlainFile(mode_t mode) {
+    return S_ISREG(mode)    ? ""
+           : S_ISFIFO(mode) ? "it is a named pipe, not a plain file"
+           : S_ISSOCK(mode) ? "it is a socket, not a plain file"
+           : S_ISCHR(mode)  ? "it is a device, not a plain file"
+           : S_ISBLK(mode)  ? "it is a device, not a plain file"
+           : S_ISDIR(mode)  ? "it is a folder, not a plain file"
+                            : "it is no plain file";
+}
+
+/// Refuses, before anything is written, a name that a NUL would cut short, a file in a data
+/// folder that is no longer the one that this copy locked, and a place that a plain file would
+/// take from a pipe, a socket or a device. A folder there is left to the rename, which refuses
+/// it once the drafts are written, as it would a folder put there in the meantime.
 Destination DestinationOf(const fs::path& named) {
     RefuseCutName(named);
     fs::path path = FinalTarget(named);
+    FolderLock::CheckHeldFor(named);
+    FolderLock::CheckHeldFor(path);
+    struct stat status {};
+    if (lstat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode)) {
+        if (const std::string_view why = NoPlainFile(status.st_mode); !why.empty()) {
+            throw Error("Can't write {}: {}", path.string(), why);
+        }
+    }
     const std::optional<mode_t> mode = ModeToKeep(path);
     return {std::move(path), mode};
 }
@@ -274,7 +297,10 @@ struct Replacement {
 Files::Files(std::filesystem::path dataFolder) : _dataFolder(std::move(dataFolder)) {
     std::error_code failure;
     std::filesystem::create_directories(_dataFolder, failure);
-    if (failure) Log::Warning("Can't create {}: {}", _dataFolder.string(), failure.message());
+    if (failure) {
+        throw Error("Can't create {}, so nothing would be kept: {}", _dataFolder.string(),
+                    failure.message());
+    }
 }
 
 std::filesystem::path Files::ExecutableFolder() {
@@ -308,12 +334,7 @@ std::string Files::ReadOwn(const std::filesystem::path& path, std::size_t longes
         throw Unreadable("Can't read {}: {}", path.string(), why);
     };
     const auto refuseKind = [&](mode_t mode) {
-        if (S_ISREG(mode)) return;
-        refuse(S_ISFIFO(mode)  ? "it is a named pipe, not a plain file"
-               : S_ISCHR(mode) ? "it is a device, not a plain file"
-               : S_ISBLK(mode) ? "it is a device, not a plain file"
-               : S_ISDIR(mode) ? "it is a folder, not a plain file"
-                               : "it is no plain file");
+        if (const std::string_view why = NoPlainFile(mode); !why.empty()) refuse(why);
     };
     // Asked before it is opened, so that a pipe or a device is never opened at all.
     struct stat status {};

@@ -20,7 +20,7 @@ public:
         using Error::Error;
     };
 
-    /// Creates the folder if it can; one that can't be written only makes writes fail.
+    /// Creates the folder where it isn't there. Throws, naming it and the cause, where it can't.
     explicit Files(std::filesystem::path dataFolder);
 
     /// Both the persistent and the application data folder.
@@ -47,7 +47,9 @@ public:
     /// the old content whole, then syncs the folder, so that a power cut can't undo it. The folder
     /// must exist. A folder that can't be synced is logged as an error; the file is written.
     /// Where a link lies at the path, the file that it leads to is written, in its own folder.
-    /// The file keeps its permission bits, also when they make it read-only.
+    /// The file keeps its permission bits, also when they make it read-only. Only a plain file is
+    /// replaced: a pipe, a socket or a device at the path, or where a link there leads, is
+    /// refused, as is a file in a data folder that is no longer the locked one (`FolderLock`).
     static void Write(const std::filesystem::path& path, std::string_view bytes);
 
     /// A file and what `WriteTogether` is to write into it.

@@ -1,7 +1,9 @@
 #include "engine/services/FolderLock.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <utility>
 
 #include <fcntl.h>
@@ -14,40 +16,99 @@
 
 namespace Kovra::Engine {
 
-FolderLock::FolderLock(const std::filesystem::path& folder)
-    : _folder(folder), _descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    if (_descriptor < 0) {
-        Log::Warning("Can't lock {}: {}", folder.string(), std::strerror(errno));
-        return;
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Writes a new file into the folder and removes it again: only a real write tells, as the
+/// permission bits tell root nothing, nor anyone of a file system that is mounted read-only.
+void TryWriting(const fs::path& folder) {
+    std::string name = (folder / FolderLock::LockFileName).string() + "~XXXXXX";
+    const int descriptor = mkostemp(name.data(), O_CLOEXEC);
+    if (descriptor < 0) {
+        throw Error("Can't write into {}, so nothing would be kept: {}", folder.string(),
+                    std::strerror(errno));
     }
-    // The lock goes with the open folder, not with the process: a host that follows another in
-    // the same process takes it afresh.
-    if (flock(_descriptor, LOCK_EX | LOCK_NB) == 0) {
+    close(descriptor);
+    unlink(name.c_str());
+}
+
+}  // namespace
+
+FolderLock::FolderLock(const std::filesystem::path& folder) : _named(folder) {
+    std::error_code failure;
+    _folder = fs::absolute(folder, failure).lexically_normal();
+    if (failure) throw Error("Can't lock {}: {}", folder.string(), failure.message());
+    // A name that ends in a separator, as "data/" does, would find no file to be in the folder.
+    if (!_folder.has_filename()) _folder = _folder.parent_path();
+    bool hasLocks = true;
+    const auto lock = [&](int descriptor) {
+        if (flock(descriptor, LOCK_EX | LOCK_NB) == 0 || !hasLocks) return;
+        if (errno == EWOULDBLOCK) {
+            throw Error(
+                "{} is in use by another copy of the game: close that one first, or give "
+                "another --data-dir",
+                folder.string());
+        }
+        hasLocks = false;
+        Log::Warning("Can't lock {}, so nothing keeps a second copy of the game from it: {}",
+                     folder.string(), std::strerror(errno));
+    };
+    try {
+        // The lock goes with the open folder, not with the process: a host that follows another
+        // in the same process takes it afresh. A folder that can be written and searched, but
+        // not read, can't be opened, and is held by the lock file alone.
+        _folderDescriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (_folderDescriptor >= 0) {
+            lock(_folderDescriptor);
+        } else if (errno != EACCES) {
+            throw Error("Can't lock {}: {}", folder.string(), std::strerror(errno));
+        }
+        TryWriting(folder);
+        // Opened only to be read, as a lock needs no more, so that another user's lock file
+        // opens too; never through a link, and never to wait on a pipe.
+        const fs::path lockFile = folder / LockFileName;
+        _fileDescriptor =
+            open(lockFile.c_str(),
+                 O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
         struct stat status {};
-        fstat(_descriptor, &status);
+        if (_fileDescriptor < 0 || fstat(_fileDescriptor, &status) != 0) {
+            throw Error("Can't lock {}: {}: {}", folder.string(), lockFile.string(),
+                        std::strerror(errno));
+        }
+        if (!S_ISREG(status.st_mode)) {
+            throw Error("Can't lock {}: {} is no plain file", folder.string(), lockFile.string());
+        }
+        lock(_fileDescriptor);
+        if ((_folderDescriptor >= 0 ? fstat(_folderDescriptor, &status)
+                                    : stat(folder.c_str(), &status)) != 0) {
+            throw Error("Can't lock {}: {}", folder.string(), std::strerror(errno));
+        }
         _device = status.st_dev;
         _inode = status.st_ino;
-        return;
+    } catch (...) {
+        Close();
+        throw;
     }
-    const int code = errno;
-    close(std::exchange(_descriptor, -1));
-    if (code == EWOULDBLOCK) {
-        throw Error(
-            "{} is in use by another copy of the game: close that one first, or give "
-            "another --data-dir",
-            folder.string());
-    }
-    Log::Warning("Can't lock {}, so nothing keeps a second copy of the game from it: {}",
-                 folder.string(), std::strerror(code));
 }
 
 FolderLock::~FolderLock() {
-    if (_descriptor >= 0) close(_descriptor);
+    Close();
 }
 
-void FolderLock::CheckHeld() {
-    if (!Exists() || Get()._descriptor < 0) return;
+void FolderLock::Close() {
+    for (int* descriptor : {&_folderDescriptor, &_fileDescriptor}) {
+        if (*descriptor >= 0) close(std::exchange(*descriptor, -1));
+    }
+}
+
+void FolderLock::CheckHeldFor(const std::filesystem::path& file) {
+    if (!Exists()) return;
     const FolderLock& lock = Get();
+    std::error_code failure;
+    const fs::path relative =
+        fs::absolute(file, failure).lexically_normal().lexically_relative(lock._folder);
+    if (failure || relative.empty() || *relative.begin() == "..") return;
     // A folder that isn't there at all is for the write to report.
     struct stat status {};
     if (stat(lock._folder.c_str(), &status) != 0) return;
@@ -55,7 +116,7 @@ void FolderLock::CheckHeld() {
     throw Error(
         "{} is no longer the folder that this copy of the game locked: it was removed or "
         "replaced while the game ran, and another copy may be using it",
-        lock._folder.string());
+        lock._named.string());
 }
 
 }  // namespace Kovra::Engine

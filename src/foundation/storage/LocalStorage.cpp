@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/Files.h"
-#include "engine/services/FolderLock.h"
 #include "engine/services/Resources.h"
 #include "foundation/storage/AesCrypter.h"
 
@@ -107,7 +106,6 @@ void LocalStorage::ParseSaved(Value record, std::string_view json, std::string_v
 
 bool LocalStorage::SaveText(std::string_view fileName, std::string_view text) {
     try {
-        FolderLock::CheckHeld();
         LocalSaveFile::Write(GetFilePath(fileName), Crypter().CryptProcess(text, false));
         return true;
     } catch (const std::exception& failure) {
