@@ -301,5 +301,16 @@ TEST_F(CommandLineTest, EachSignalThatEndsTheDriverAtTheContinueOfferRecordsTheG
     }
 }
 
+TEST_F(CommandLineTest, ASignalEndsACommandThatWaitsForTheGame) {
+    Drive drive({"--data-dir", (_folder.Path() / "data").string()});
+    for (const char* command : {"await StartButton", "scene EndlessPlay", "step 60"})
+        ASSERT_THAT(drive.Ask(command), StartsWith(R"({"ok":true)")) << command;
+    // No frame runs after the quit is asked for, so the bot would wait for ever for the frame
+    // that ends its play.
+    drive.Send("bot 40000");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(drive.Signal(SIGTERM), 0);
+}
+
 }  // namespace
 }  // namespace Kovra
