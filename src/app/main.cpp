@@ -1,4 +1,6 @@
 #include <chrono>
+#include <csignal>
+#include <cstdio>
 
 #include <CLI/CLI.hpp>
 
@@ -54,6 +56,9 @@ int main(int argc, char** argv) {
     using namespace Kovra;
 
     QuitSignals::Catch();
+    // A log that nobody reads any more, as after `kovra 2>&1 | head`, loses its lines instead of
+    // ending the game before the quit.
+    std::signal(SIGPIPE, SIG_IGN);
     CLI::App commandLine("Kovra: close squares, chain combos, patch the sky.", "kovra");
     commandLine.set_version_flag("--version", "Kovra " + Version::ClientVersionString());
     LaunchOptions options;
@@ -64,7 +69,8 @@ int main(int argc, char** argv) {
         Play(std::move(options));
         return 0;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "kovra: {}\n", error.what());
+        // Unlike fmt::print, it doesn't throw when nobody reads the line.
+        std::fprintf(stderr, "kovra: %s\n", error.what());
         return 1;
     }
 }

@@ -43,21 +43,27 @@ protected:
     /// A copy of `kovra-drive` that runs beside the test, with its standard input and output.
     class Drive {
     public:
-        explicit Drive(std::vector<std::string> arguments) {
+        /// Without `isLogRead`, its log goes into a pipe that nobody reads from.
+        explicit Drive(std::vector<std::string> arguments, bool isLogRead = true) {
+            // A driver that has ended fails the test, instead of ending it at the next command.
+            std::signal(SIGPIPE, SIG_IGN);
             int input[2];
             int output[2];
+            int log[2];
             EXPECT_EQ(pipe2(input, O_CLOEXEC), 0);
             EXPECT_EQ(pipe2(output, O_CLOEXEC), 0);
+            EXPECT_EQ(pipe2(log, O_CLOEXEC), 0);
             posix_spawn_file_actions_t files;
             posix_spawn_file_actions_init(&files);
             posix_spawn_file_actions_adddup2(&files, input[0], STDIN_FILENO);
             posix_spawn_file_actions_adddup2(&files, output[1], STDOUT_FILENO);
+            if (!isLogRead) posix_spawn_file_actions_adddup2(&files, log[1], STDERR_FILENO);
             // Whatever the test was started with, the signals act as they do for a user.
             posix_spawnattr_t attributes;
             posix_spawnattr_init(&attributes);
             sigset_t signals;
             sigemptyset(&signals);
-            for (const int signal : {SIGHUP, SIGINT, SIGTERM}) sigaddset(&signals, signal);
+            for (const int signal : {SIGHUP, SIGINT, SIGTERM, SIGPIPE}) sigaddset(&signals, signal);
             posix_spawnattr_setsigdefault(&attributes, &signals);
             posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
 
@@ -71,15 +77,14 @@ protected:
                 0);
             posix_spawn_file_actions_destroy(&files);
             posix_spawnattr_destroy(&attributes);
-            close(input[0]);
-            close(output[1]);
+            for (const int end : {input[0], output[1], log[0], log[1]}) close(end);
             _input = fdopen(input[1], "w");
             _output = fdopen(output[0], "r");
         }
         ~Drive() {
             if (_process) Signal(SIGKILL);
             std::fclose(_input);
-            std::fclose(_output);
+            if (_output) std::fclose(_output);
         }
 
         /// Gives one command without waiting for its answer.
@@ -104,6 +109,8 @@ protected:
             _process = 0;
             return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         }
+        /// From now on, nobody reads its answers.
+        void StopReading() { std::fclose(std::exchange(_output, nullptr)); }
         int Signal(int signal) {
             kill(_process, signal);
             return Wait();
@@ -327,6 +334,44 @@ TEST_F(CommandLineTest, EachSignalThatEndsTheDriverAtTheContinueOfferRecordsTheG
         EXPECT_EQ(played.PlayCount, 1);
         EXPECT_EQ(played.NotGameContinueCount, 1);
         EXPECT_EQ(played.GameContinueCount, 0);
+    }
+}
+
+TEST_F(CommandLineTest, ASignalEndsACommandThatWaitsForTheGame) {
+    Drive drive({"--data-dir", (_folder.Path() / "data").string()});
+    for (const char* command : {"await StartButton", "scene EndlessPlay", "step 60"})
+        ASSERT_THAT(drive.Ask(command), StartsWith(R"({"ok":true)")) << command;
+    // No frame runs after the quit is asked for, so the bot would wait for ever for the frame
+    // that ends its play.
+    drive.Send("bot 40000");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(drive.Signal(SIGTERM), 0);
+}
+
+TEST_F(CommandLineTest, ALogOrAnAnswerThatNobodyReadsEndsTheDriverOnlyAsTheEndOfInputDoes) {
+    const std::filesystem::path stage = _folder.Path() / "stage.json";
+    Files::Write(stage, R"({"Width":4,"Height":4,"InitHoleCount":0})");
+    EXPECT_EQ(Drive({"--scene", "Nowhere"}, false).Wait(), 1) << "an error that nobody reads";
+    for (const bool isLogRead : {false, true}) {
+        SCOPED_TRACE(isLogRead ? "the answers go unread" : "the log goes unread");
+        const std::filesystem::path data = _folder.Path() / (isLogRead ? "answers" : "log");
+        Drive drive(
+            {"--scene", "EndlessPlay", "--stage", stage.string(), "--data-dir", data.string()},
+            isLogRead);
+        // The game is lost in its first frame, which logs it.
+        drive.Ask("step 300");
+        ASSERT_THAT(drive.Ask("controls"), HasSubstr("ContinueButton"));
+        if (isLogRead) {
+            drive.StopReading();
+            drive.Send("state");
+        } else {
+            drive.Send("quit");
+        }
+        EXPECT_EQ(drive.Wait(), 0);
+
+        const EndlessModePlayData played = RecordIn(data).EndlessModePlayData;
+        EXPECT_EQ(played.PlayCount, 1);
+        EXPECT_EQ(played.NotGameContinueCount, 1);
     }
 }
 

@@ -84,9 +84,11 @@ Driver::~Driver() = default;
 
 void Driver::Step(int frames) {
     const std::function runFrame = [this] { _game->RunFrame(FrameSeconds); };
-    // A signal that asks for a quit ends a long step too, or a system's grace before it kills
-    // could run out first.
-    for (int frame = 0; frame < frames && !QuitSignals::IsRequested(); ++frame) {
+    for (int frame = 0; frame < frames; ++frame) {
+        // No frame runs once a signal has asked for a quit, so whatever waits for frames or for
+        // the game would wait for ever, and a long step would outlast a system's grace before it
+        // kills.
+        if (QuitSignals::IsRequested()) throw Error("A signal asked the game to quit");
         AroundFrame ? AroundFrame(runFrame) : runFrame();
         TaskPool::Get().WaitUntilIdle();
     }

@@ -52,6 +52,7 @@ public:
     /// Runs each frame, by calling its argument, for those who measure them.
     std::function<void(const std::function<void()>&)> AroundFrame;
 
+    /// Throws once a signal has asked for a quit, which ends every command that runs frames.
     void Step(int frames = 1);
     /// Steps until the condition holds; false when it doesn't within `maxFrames`.
     bool StepUntil(const std::function<bool()>& condition, int maxFrames = DefaultPatience);

@@ -1,4 +1,6 @@
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 
@@ -70,8 +72,8 @@ void Serve(DriverOptions options) {
     Driver driver(options);
     for (std::string line; ReadLine(line);) {
         if (line.ends_with('\r')) line.pop_back();
-        std::cout << RunCommand(driver, line) << std::endl;
-        if (line == "quit") break;
+        // An answer that can't be written ends the commands as the end of input does.
+        if (!(std::cout << RunCommand(driver, line) << std::endl) || line == "quit") break;
     }
 }
 
@@ -82,6 +84,9 @@ int main(int argc, char** argv) {
     using namespace Kovra;
 
     QuitSignals::Catch();
+    // A reader of the answers or of the log that goes away fails the writes that follow, instead
+    // of ending the process before the quit.
+    std::signal(SIGPIPE, SIG_IGN);
     CLI::App commandLine("Plays Kovra by commands on standard input.", "kovra-drive");
     DriverOptions options;
     AddOptions(commandLine, options);
@@ -91,7 +96,8 @@ int main(int argc, char** argv) {
         Serve(std::move(options));
         return 0;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "kovra-drive: {}\n", error.what());
+        // Unlike fmt::print, it doesn't throw when nobody reads the line.
+        std::fprintf(stderr, "kovra-drive: %s\n", error.what());
         return 1;
     }
 }

@@ -49,13 +49,25 @@ find_window() {
   window=$(xdotool search --onlyvisible --name '^Kovra$' 2>/dev/null)
 }
 
-# launch ARGUMENTS...: opens the game on a new data folder and gives it the focus.
+# launch ARGUMENTS...: opens the game on a new data folder and gives it the focus. Its log goes to
+# $log, or to $game_log where that is set.
 launch() {
   [[ -n $display ]] || open_display
-  SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=${audio_driver:-dummy} "$build/kovra" --data-dir "$scratch/data" "$@" 2>"$log" &
+  SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=${audio_driver:-dummy} "$build/kovra" --data-dir "$scratch/data" "$@" 2>"${game_log:-$log}" &
   game=$!
   wait_for "the window" find_window
   xdotool windowfocus --sync "$window"
+}
+
+# played NAME: prints the endless statistic of that name in the saved record.
+played() {
+  local settings=$build/content/settings.json secret
+  secret=$(openssl kdf -keylen 32 -kdfopt digest:SHA1 -kdfopt iter:16 \
+    -kdfopt "pass:$(sed -n 's/^ *"KeyCode": "\(.*\)",$/\1/p' "$settings")" \
+    -kdfopt "salt:$(sed -n 's/^ *"SaltCode": "\(.*\)",$/\1/p' "$settings")" PBKDF2 | tr -d :)
+  tail -c +5 "$scratch/data/KovraTrialData" |
+    openssl enc -d -aes-128-cbc -K "${secret:0:32}" -iv "${secret:32:32}" |
+    grep -o '"EndlessModePlayData":{[^}]*}' | grep -o "\"$1\":[0-9]*" | cut -d: -f2
 }
 
 # on_display X Y: prints where that point of the image lies on the display.

@@ -81,6 +81,24 @@ int ReportLostDisplay(Display* display) {
     return 0;
 }
 
+/// Such as "BadWindow (invalid Window parameter), to request 131.55 on 0x200006". It asks the
+/// display nothing, as an error handler mustn't.
+std::string Describe(Display* display, const XErrorEvent& error) {
+    char text[256] = {};
+    XGetErrorText(display, error.error_code, text, sizeof text);
+    return fmt::format("{}, to request {}.{} on {:#x}", text, error.request_code, error.minor_code,
+                       error.resourceid);
+}
+
+void PostQuit() {
+    SDL_Event quit{.type = SDL_QUIT};
+    SDL_PushEvent(&quit);
+}
+
+/// The window whose protocol errors mean that another program has destroyed it.
+SdlWindow* watched = nullptr;
+::Window watchedId = 0;
+
 }  // namespace
 
 struct SdlWindow::Surface {
@@ -122,7 +140,7 @@ SdlWindow::SdlWindow(const std::string& title) {
     SDL_SetWindowMinimumSize(_surface->Window.get(), SmallestUnit * AspectWidth,
                              SmallestUnit * AspectHeight);
     FitPicture();
-    CloseWhenTheDisplayIsLost();
+    CloseWhenLost();
 }
 
 SdlWindow::SdlWindow(int width, int height)
@@ -137,10 +155,11 @@ SdlWindow::SdlWindow(int width, int height)
 SdlWindow::Surface* SdlWindow::_abandoned = nullptr;
 
 SdlWindow::~SdlWindow() {
-    if (_isDisplayLost) _abandoned = _surface.release();
+    if (watched == this) watched = nullptr;
+    if (_isLost) _abandoned = _surface.release();
 }
 
-void SdlWindow::CloseWhenTheDisplayIsLost() {
+void SdlWindow::CloseWhenLost() {
     SDL_SysWMinfo system{};
     SDL_VERSION(&system.version);
     if (!SDL_GetWindowWMInfo(_surface->Window.get(), &system) ||
@@ -150,11 +169,26 @@ void SdlWindow::CloseWhenTheDisplayIsLost() {
     XSetIOErrorHandler(ReportLostDisplay);
     // Called instead of exit(), once the connection is given up. Xlib does nothing more on it.
     const auto close = [](Display*, void* window) {
-        static_cast<SdlWindow*>(window)->_isDisplayLost = true;
-        SDL_Event quit{.type = SDL_QUIT};
-        SDL_PushEvent(&quit);
+        static_cast<SdlWindow*>(window)->_isLost = true;
+        PostQuit();
     };
     XSetIOErrorExitHandler(system.info.x11.display, close, this);
+
+    // Xlib's own answer to a protocol error, to which SDL's handler hands errors on, ends the
+    // process. SDL sets its handler as its video opens, and only borrows the place while it makes
+    // the context, so this one, set after both, stays.
+    watched = this;
+    watchedId = system.info.x11.window;
+    XSetErrorHandler([](Display* display, XErrorEvent* error) {
+        if (!watched || error->resourceid != watchedId) {
+            Log::Warning("The display refused a request: {}", Describe(display, *error));
+        } else if (!std::exchange(watched->_isLost, true)) {
+            Log::Warning("The window was destroyed from outside ({}): the game quits",
+                         Describe(display, *error));
+            PostQuit();
+        }
+        return 0;
+    });
 }
 
 void SdlWindow::PollEvents() {
@@ -280,7 +314,7 @@ void SdlWindow::RestoreShape() {
 }
 
 void SdlWindow::Present() {
-    if (_isDisplayLost) return;
+    if (_isLost) return;
     if (const int interval = Time::Get().VSyncCount; interval != _swapInterval) {
         _swapInterval = interval;
         SDL_GL_SetSwapInterval(interval);

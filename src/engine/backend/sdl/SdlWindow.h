@@ -48,22 +48,24 @@ private:
     Vector2 ToPicture(Vector2 fraction) const;
     Vector2 MouseToPicture(int x, int y) const;
 
-    /// A display that goes away closes the window, as the player would, instead of ending the
-    /// process before the quit.
-    void CloseWhenTheDisplayIsLost();
+    /// A display that goes away, or another program that destroys the window, closes it as the
+    /// player would, instead of ending the process before the quit.
+    void CloseWhenLost();
     void FitPicture();
     void RestoreShape();
     void CenterPicture() const;
     void WaitForNextFrame();
 
     std::unique_ptr<Surface> _surface;
-    /// The surface of a window whose display went away. Taking it down would wait for the display
-    /// forever, so it is held, as still in use, until the process ends.
+    /// The surface of a window that was lost, held, as still in use, until the process ends:
+    /// taking it down would wait forever for a display that went away, and a window that is gone
+    /// would answer with an error once SDL has put back Xlib's own handler, which ends the process.
     static Surface* _abandoned;
     Vector2 _windowPixels;
     Rect _picture;
     bool _isClosed = false;
-    bool _isDisplayLost = false;
+    /// Its display went away, or another program destroyed it.
+    bool _isLost = false;
     bool _hasFocus = true;
     std::optional<Clock::time_point> _resizedAt;
     std::optional<int> _swapInterval;
