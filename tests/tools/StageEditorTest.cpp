@@ -6,6 +6,7 @@
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -1113,6 +1114,11 @@ TEST_F(StageEditorTest, ASaveOntoAPipeASocketOrADeviceIsRefusedAndChangesNothing
         EXPECT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
         close(socket);
     };
+    // A device of the test's own where it may make one: should the save replace it, as it did,
+    // a link to the system's /dev/null would take that from the whole machine. A user who may not
+    // make one may not replace /dev/null either.
+    fs::path device = Data.Path() / "null";
+    if (mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) device = "/dev/null";
     const struct {
         const char* Name;
         std::function<void(const fs::path&)> Make;
@@ -1121,7 +1127,7 @@ TEST_F(StageEditorTest, ASaveOntoAPipeASocketOrADeviceIsRefusedAndChangesNothing
         {"plain.json", [](const fs::path& file) { mkfifo(file.c_str(), 0666); },
          "it is a named pipe, not a plain file"},
         {"plain.debug.json", makeSocket, "it is a socket, not a plain file"},
-        {"plain.debug.json", [](const fs::path& file) { fs::create_symlink("/dev/null", file); },
+        {"plain.debug.json", [&](const fs::path& file) { fs::create_symlink(device, file); },
          "it is a device, not a plain file"},
     };
     // Each file's kind and where a link leads, as reading a pipe would wait for its writer.
@@ -1139,7 +1145,7 @@ TEST_F(StageEditorTest, ASaveOntoAPipeASocketOrADeviceIsRefusedAndChangesNothing
         const fs::path file = LocalFile(name);
         fs::remove(file);
         make(file);
-        const std::string refused = fs::is_symlink(file) ? "/dev/null" : file.string();
+        const std::string refused = fs::is_symlink(file) ? device.string() : file.string();
         const auto before = kinds();
         for (const char* button : {"SaveButton", "OverwriteButton"}) {
             Type("SaveFileNameInputField", "plain");
