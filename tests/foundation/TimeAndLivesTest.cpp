@@ -236,15 +236,24 @@ TEST_F(TimeAndLives, TheTitleCountsDownByFramesAndAsksAgainEveryHalfMinute) {
     EXPECT_TRUE(lives.IsUpdateingCurrentTime());
     while (lives.IsUpdateingCurrentTime()) Game->Step();
 
-    // Half a minute after the last query, though New York's clocks went back an hour meanwhile.
+    // Half a minute of the present after the last query, whatever New York's clocks show as they
+    // go back an hour at 6:00 UTC in autumn, or forward at 7:00 UTC in spring.
     if (!std::filesystem::exists("/usr/share/zoneinfo/America/New_York")) return;
     const TimeZone zone;
     TimeZone::Set("America/New_York");
-    Now = std::chrono::sys_days{2024y / 11 / 3} + 5h + 59min + 40s;
-    Run(lives.UpdateCurrentTime());
-    Now += 31s;
-    lives.Update();
-    EXPECT_TRUE(lives.IsUpdateingCurrentTime());
+    const std::tuple<UnixDateTime, std::chrono::seconds, bool> queries[] = {
+        {std::chrono::sys_days{2024y / 11 / 3} + 5h + 59min + 40s, 31s, true},
+        {std::chrono::sys_days{2024y / 11 / 3} + 5h + 59min + 40s, 1h + 10s, true},
+        {std::chrono::sys_days{2024y / 3 / 10} + 6h + 59min + 50s, 15s, false},
+    };
+    for (const auto& [last, later, isDue] : queries) {
+        Now = last;
+        Run(lives.UpdateCurrentTime());
+        Now += later;
+        lives.Update();
+        EXPECT_EQ(lives.IsUpdateingCurrentTime(), isDue) << later.count() << " s later";
+        while (lives.IsUpdateingCurrentTime()) Game->Step();
+    }
 }
 
 }  // namespace
