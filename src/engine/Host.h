@@ -14,6 +14,8 @@ struct HostOptions {
     std::vector<std::filesystem::path> ContentFolders;
     std::filesystem::path DataFolder;
     Settings::Table SettingOverrides;
+    /// For each override that a file set, that file.
+    Settings::Table SettingSources;
     int ScreenWidth = 756;
     int ScreenHeight = 1344;
 };

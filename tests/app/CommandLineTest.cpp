@@ -160,6 +160,8 @@ TEST_F(CommandLineTest, WhatIsGivenIsTakenAsItIsMeantOrRefusedByName) {
     Files::Write(_folder.Path() / "typo.json", R"({"RandomSed":1,"RandomSeed":2})");
     Files::Write(_folder.Path() / "codes.json", R"({"KeyCode":"another phrase"})");
     Files::Write(_folder.Path() / "stage.json", R"({"Width":2,"Height":1,"HoleTypes":[0]})");
+    Files::Write(_folder.Path() / "seed.json", R"({"RandomSeed":"abc"})");
+    Files::Write(_folder.Path() / "controls.json", R"({"RandomSeed":"1\u0000\u001b[2J\n"})");
     const struct {
         const char* Command;
         int Status;
@@ -177,6 +179,10 @@ TEST_F(CommandLineTest, WhatIsGivenIsTakenAsItIsMeantOrRefusedByName) {
          "long.json: it is longer than the 1048576 bytes that it can be"},
         {"mkfifo pipe && { sleep 1 && cat typo.json >pipe & } && kovra-drive --settings pipe", 0,
          R"(pipe: "RandomSed" names no setting, and is ignored)"},
+        {"kovra-drive --settings seed.json", 1,
+         R"(seed.json: the setting RandomSeed must be a whole number, not "abc")"},
+        {"kovra-drive --settings controls.json", 1,
+         R"(controls.json: the setting RandomSeed must be a whole number, not "1\x00\x1b[2J\n")"},
         {"kovra-drive --scene SinglePlay --stage stage.json", 1,
          "Stage: HoleTypes has 1 entry, but a 2 x 1 board needs 2"},
     };

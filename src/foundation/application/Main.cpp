@@ -53,7 +53,8 @@ std::uint64_t ChooseSeed() {
     const char* end = setting->data() + setting->size();
     const auto [stop, error] = std::from_chars(setting->data(), end, seed);
     if (error != std::errc() || stop != end) {
-        throw Error("The setting RandomSeed must be a whole number, not \"{}\"", *setting);
+        throw Settings::Refusal("RandomSeed",
+                                fmt::format("must be a whole number, not {:?}", *setting));
     }
     return seed;
 }
