@@ -100,7 +100,11 @@ HostOptions LaunchOptions::ForHost() const {
     if (!SettingsFile.empty()) {
         const Settings::Table given = Settings::ReadFile(SettingsFile);
         WarnOfUnknownSettings(given, SettingsFile, host.ContentFolders.front());
-        host.SettingOverrides.insert(given.begin(), given.end());
+        for (const auto& [key, value] : given) {
+            if (host.SettingOverrides.try_emplace(key, value).second) {
+                host.SettingSources[key] = SettingsFile.string();
+            }
+        }
     }
     return host;
 }

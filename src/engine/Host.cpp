@@ -19,11 +19,17 @@ namespace Kovra::Engine {
 
 namespace {
 
-Settings::Table ReadSettings(Settings::Table overrides) {
+/// The content's settings under the overrides, each with the file that set it, if a file did.
+Settings ReadSettings(const HostOptions& options) {
+    Settings::Table values = options.SettingOverrides;
+    Settings::Table sources = options.SettingSources;
     if (Resources::Exists("settings")) {
-        overrides.merge(Settings::ReadFile(Resources::FilePath("settings")));
+        const std::filesystem::path file = Resources::FilePath("settings");
+        for (auto& [key, value] : Settings::ReadFile(file)) {
+            if (values.try_emplace(key, std::move(value)).second) sources[key] = file.string();
+        }
     }
-    return overrides;
+    return Settings(std::move(values), std::move(sources));
 }
 
 /// Left to itself, the allocator keeps the room of every picture that a worker has decoded.
@@ -56,7 +62,7 @@ struct Host::Services {
     const HostOptions Options;
     Backend Devices;
     Engine::Resources Resources{Options.ContentFolders};
-    Engine::Settings Settings{ReadSettings(Options.SettingOverrides)};
+    Engine::Settings Settings = ReadSettings(Options);
     Engine::Screen Screen{Options.ScreenWidth, Options.ScreenHeight};
     Engine::Time Time{};
     Engine::Touches Touches{};

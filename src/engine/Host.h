@@ -15,6 +15,8 @@ struct HostOptions {
     /// For a host that takes its data folder itself.
     std::filesystem::path DataFolder;
     Settings::Table SettingOverrides;
+    /// For each override that a file set, that file.
+    Settings::Table SettingSources;
     int ScreenWidth = 756;
     int ScreenHeight = 1344;
 };

@@ -146,6 +146,20 @@ TEST_F(CommandLineTest, WhatCannotOpenSaysWhyInOneLineAndFails) {
     Files::Write(
         _folder.Path() / "extra/Scene/Bad.json",
         R"({"objects":[{"name":"A","components":[{"$type":"Image","sprite":"Art/No"}]}]})");
+    // A picture that every screen shows, of which only the header is read before it is decoded.
+    const auto cover = [&](const char* folder, std::uint32_t side) {
+        using namespace std::string_literals;
+        const std::filesystem::path file = _folder.Path() / folder / "Texture/Art/Transition";
+        std::filesystem::create_directories(file);
+        std::string header = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR"s;
+        for (int round = 0; round < 2; ++round) {
+            for (int shift = 24; shift >= 0; shift -= 8) header += static_cast<char>(side >> shift);
+        }
+        Files::Write(file / "cover.png", header + "\x08\x06\0\0\0"s);
+    };
+    cover("huge", 16000);
+    cover("vast", 30000);
+    cover("none", 0);
     const std::pair<const char*, const char*> cases[] = {
         {"kovra --frobnicate", "--frobnicate (try --help)"},
         {"kovra --battle-link 70000", "--battle-link"},
@@ -156,6 +170,14 @@ TEST_F(CommandLineTest, WhatCannotOpenSaysWhyInOneLineAndFails) {
         {"kovra-drive --size big", "expected WxH"},
         {"kovra-drive --add-content extra --scene Bad",
          "Scene/Bad: A (Image): sprite: there is no resource \"Art/No\""},
+        {"SPDLOG_LEVEL=warn kovra-drive --add-content none",
+         "none/Texture/Art/Transition/cover.png is not a PNG"},
+        {"SPDLOG_LEVEL=warn kovra-drive --add-content huge",
+         "huge/Texture/Art/Transition/cover.png is a picture of 16000 x 16000 pixels, but a side "
+         "may have 4096 at most"},
+        {"SPDLOG_LEVEL=warn SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy kovra --add-content "
+         "vast",
+         "vast/Texture/Art/Transition/cover.png is a picture of 30000 x 30000 pixels"},
     };
     for (const auto& [command, message] : cases) {
         const Outcome outcome = Run(fmt::format("{} </dev/null", command));
@@ -168,6 +190,8 @@ TEST_F(CommandLineTest, WhatIsGivenIsTakenAsItIsMeantOrRefusedByName) {
     Files::Write(_folder.Path() / "typo.json", R"({"RandomSed":1,"RandomSeed":2})");
     Files::Write(_folder.Path() / "codes.json", R"({"KeyCode":"another phrase"})");
     Files::Write(_folder.Path() / "stage.json", R"({"Width":2,"Height":1,"HoleTypes":[0]})");
+    Files::Write(_folder.Path() / "seed.json", R"({"RandomSeed":"abc"})");
+    Files::Write(_folder.Path() / "controls.json", R"({"RandomSeed":"1\u0000\u001b[2J\n"})");
     const struct {
         const char* Command;
         int Status;
@@ -185,6 +209,10 @@ TEST_F(CommandLineTest, WhatIsGivenIsTakenAsItIsMeantOrRefusedByName) {
          "long.json: it is longer than the 1048576 bytes that it can be"},
         {"mkfifo pipe && { sleep 1 && cat typo.json >pipe & } && kovra-drive --settings pipe", 0,
          R"(pipe: "RandomSed" names no setting, and is ignored)"},
+        {"kovra-drive --settings seed.json", 1,
+         R"(seed.json: the setting RandomSeed must be a whole number, not "abc")"},
+        {"kovra-drive --settings controls.json", 1,
+         R"(controls.json: the setting RandomSeed must be a whole number, not "1\x00\x1b[2J\n")"},
         {"kovra-drive --scene SinglePlay --stage stage.json", 1,
          "Stage: HoleTypes has 1 entry, but a 2 x 1 board needs 2"},
     };

@@ -45,6 +45,13 @@ TEST_F(Cameras, CaptureABlackScreenWithoutPixels) {
     EXPECT_EQ(shot.Height, 1344);
     EXPECT_EQ(shot.At(5, 5), (Color{0, 0, 0, 1}));
     EXPECT_THAT([] { Png::Decode("no picture"); }, ThrowsWith("PNG"));
+    // No more of it than its header is read.
+    const std::string huge(
+        "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x3e\x80\0\0\x3e\x80\x08\x06\0\0\0\x41\x7e\xdf\xde"
+        "\0\0\0\0IDAT",
+        41);
+    EXPECT_THAT([&] { Png::Decode(huge); },
+                ThrowsWith("Can't decode a PNG picture of 16000 x 16000 pixels"));
 }
 
 using TextLayouts = EngineTest;

@@ -341,9 +341,12 @@ TEST_F(StartUp, ARecordIsNeverSavedIntoAFolderMadeAgainAfterTheLockedOneWasRemov
 }
 
 TEST_F(StartUp, ValuesOutOfRangeAreHeldToItWhenLoaded) {
+    // A life comes back every 300 seconds.
+    WallClock::SetSource([] { return UnixDateTime(24h * 20000); });
     Launch();
     using Read = std::function<double(const Main&)>;
     const Read life = [](const Main& main) { return main.UserData->Life; };
+    const Read nextLife = [](const Main& main) { return main.UserData->LastTime; };
     const auto option = [](float TetriminoControlParam::*field) -> Read {
         return [=](const Main& main) { return main.GameOptionData->TetriminoControlParam.*field; };
     };
@@ -360,6 +363,12 @@ TEST_F(StartUp, ValuesOutOfRangeAreHeldToItWhenLoaded) {
     } cases[] = {
         {user, R"({"Life":99999})", life, 5, "Life 99999 is out of range, and 5 is used"},
         {user, R"({"Life":-3})", life, 0, "Life -3 is out of range, and 0 is used"},
+        // Set by a clock a year ahead, or by a build before, which read the local time as UTC+9,
+        // east of UTC+9 in Auckland; the next life comes one wait later at the most.
+        {user, R"({"Life":0,"LastTime":1759536300})", nextLife, 1728000300,
+         "LastTime 1759536300 is out of range, and 1728000300 is used"},
+        {user, R"({"Life":4,"LastTime":1728014700})", nextLife, 1728000300, "LastTime 1728014700"},
+        {user, R"({"Life":4,"LastTime":1e300})", nextLife, 1728000300, "LastTime 1e+300"},
         {options, R"({"TetriminoControlParam":{"Offset":1e30}})",
          option(&TetriminoControlParam::Offset), 3, "Offset 1e+30 is out of range, and 3 is used"},
         {options, R"({"TetriminoControlParam":{"Offset":-1e39}})",
@@ -387,6 +396,10 @@ TEST_F(StartUp, ValuesOutOfRangeAreHeldToItWhenLoaded) {
         EXPECT_EQ(value(Launch()), held) << text << " is saved as it is held";
     }
     // Within their ranges, values are kept as they are.
+    for (const double next : {1728000300.0, 1700000000.25}) {
+        Files::Write(SaveFile, Sealed(fmt::format(R"({{"Life":4,"LastTime":{}}})", next)));
+        EXPECT_EQ(Launch().UserData->LastTime, next);
+    }
     Files::Write(Data.Path() / options,
                  Sealed(R"({"TetriminoControlParam":{"Offset":2.5,"Scale":1.5}})"));
     EXPECT_EQ(Launch().GameOptionData->TetriminoControlParam.Offset, 2.5);

@@ -109,25 +109,65 @@ TEST_F(TimeAndLives, TheTimeBringsTheDueLivesAndTheCountdownWithIt) {
     EXPECT_EQ(user.Life, 4);
     EXPECT_EQ(lives.RecoverRemainTime(), 100);
 
-    // Stamped by a clock that ran ahead of this one: the life truly comes so much later.
-    user.LastTime = DeviceTime + 650;
+    user.LastTime = DeviceTime + 550;
     lives.Update();
-    EXPECT_NEAR(lives.RecoverRemainTime(), 650, 0.1);
-    EXPECT_EQ(lives.GetRemineTimeStr(), "10:49");
-    user.LastTime = DeviceTime + 3900;
-    lives.Update();
-    EXPECT_EQ(lives.GetRemineTimeStr(), "1:04:59") << "not 04:59, an hour too soon";
+    EXPECT_EQ(lives.GetRemineTimeStr(), "09:09");
 
-    user.LastTime = DeviceTime + 200 * 3600;
-    lives.Update();
-    EXPECT_EQ(lives.GetRemineTimeStr(), "199:59:59") << "a clock days ahead";
-    // Only a damaged or edited record lies so far ahead, or behind.
-    for (const double far : {1e20, std::numeric_limits<double>::max(), -1e20}) {
+    // Only a wait of an hour or more leaves hours, and only a table's wait so much more.
+    LifeManager slow({.max_life = 5, .wait_time = 4 * 3600});
+    user.LastTime = DeviceTime + 3900;
+    Run(slow.UpdateCurrentTime());
+    EXPECT_EQ(slow.GetRemineTimeStr(), "1:05:00") << "not 05:00, an hour too soon";
+    LifeManager endless({.max_life = 5, .wait_time = 1e30f});
+    for (const double far : {1e20, -1e20}) {
         user.Life = 3;
         user.LastTime = far;
-        lives.Update();
-        EXPECT_EQ(lives.GetRemineTimeStr(), "9999:59:59") << far;
-        EXPECT_EQ(user.Life, far > 0 ? 3 : 5) << far;
+        Run(endless.UpdateCurrentTime());
+        EXPECT_EQ(endless.GetRemineTimeStr(), "9999:59:59") << far;
+        EXPECT_EQ(user.Life, far > 0 ? 3 : 4) << far;
+    }
+}
+
+// The next life is set one wait after the time, when a full stock is spent; it lies further ahead
+// only where a clock that ran ahead set it, such as a phone's that was then put right.
+TEST_F(TimeAndLives, ANextLifeIsNeverMoreThanOneWaitAfterTheTimeThatIsAsked) {
+    UserData& user = *Main::Instance()->UserData;
+    Now += 24h * 365;
+    LifeManager ahead({.max_life = 5, .wait_time = 600});
+    Run(ahead.UpdateCurrentTime());
+    user.Life = 4;
+    user.LastTime = ahead.CurrentTime() + 600;
+    Now -= 24h * 365;
+
+    constexpr double Infinity = std::numeric_limits<double>::infinity();
+    const double nextLives[] = {user.LastTime, DeviceTime + 600.5,
+                                1e300,         Infinity,
+                                -Infinity,     std::numeric_limits<double>::quiet_NaN()};
+    for (const double next : nextLives) {
+        user.Life = 0;
+        user.LastTime = next;
+        LifeManager lives({.max_life = 5, .wait_time = 600});
+        Run(lives.UpdateCurrentTime());
+        EXPECT_EQ(user.LastTime, DeviceTime + 600) << next;
+        EXPECT_EQ(user.Life, 0) << next;
+        EXPECT_EQ(lives.GetRemineTimeStr(), "10:00") << next;
+    }
+    EXPECT_THAT(
+        Logged.Lines(Log::Level::Warning),
+        testing::Contains(testing::HasSubstr(
+            "KovraTrialData: LastTime 1759536600 is out of range, and 1728000600 is used")));
+    EXPECT_THAT(Logged.Lines(Log::Level::Warning),
+                testing::Contains(testing::HasSubstr("LastTime nan is out of range")));
+
+    // Up to one wait ahead, and any time behind, the next life is what the lives follow.
+    for (const auto& [next, life, left] :
+         {std::tuple{DeviceTime + 600, 0, "10:00"}, {DeviceTime - 1e9, 5, "00:00"}}) {
+        user.Life = 0;
+        user.LastTime = next;
+        LifeManager lives({.max_life = 5, .wait_time = 600});
+        Run(lives.UpdateCurrentTime());
+        EXPECT_EQ(user.LastTime, next + (life == 5 ? 3000 : 0)) << next;
+        EXPECT_EQ(user.Life, life) << next;
     }
 }
 
@@ -196,15 +236,24 @@ TEST_F(TimeAndLives, TheTitleCountsDownByFramesAndAsksAgainEveryHalfMinute) {
     EXPECT_TRUE(lives.IsUpdateingCurrentTime());
     while (lives.IsUpdateingCurrentTime()) Game->Step();
 
-    // Half a minute after the last query, though New York's clocks went back an hour meanwhile.
+    // Half a minute of the present after the last query, whatever New York's clocks show as they
+    // go back an hour at 6:00 UTC in autumn, or forward at 7:00 UTC in spring.
     if (!std::filesystem::exists("/usr/share/zoneinfo/America/New_York")) return;
     const TimeZone zone;
     TimeZone::Set("America/New_York");
-    Now = std::chrono::sys_days{2024y / 11 / 3} + 5h + 59min + 40s;
-    Run(lives.UpdateCurrentTime());
-    Now += 31s;
-    lives.Update();
-    EXPECT_TRUE(lives.IsUpdateingCurrentTime());
+    const std::tuple<UnixDateTime, std::chrono::seconds, bool> queries[] = {
+        {std::chrono::sys_days{2024y / 11 / 3} + 5h + 59min + 40s, 31s, true},
+        {std::chrono::sys_days{2024y / 11 / 3} + 5h + 59min + 40s, 1h + 10s, true},
+        {std::chrono::sys_days{2024y / 3 / 10} + 6h + 59min + 50s, 15s, false},
+    };
+    for (const auto& [last, later, isDue] : queries) {
+        Now = last;
+        Run(lives.UpdateCurrentTime());
+        Now += later;
+        lives.Update();
+        EXPECT_EQ(lives.IsUpdateingCurrentTime(), isDue) << later.count() << " s later";
+        while (lives.IsUpdateingCurrentTime()) Game->Step();
+    }
 }
 
 }  // namespace

@@ -54,6 +54,8 @@ public:
 
     /// False for a device that shows nothing, so that frames needn't be drawn at all.
     virtual bool HasPixels() const = 0;
+    /// The most pixels that a side of a texture may have.
+    virtual int LargestTextureSide() const = 0;
 
     /// Without `pixels` the texture starts transparent.
     virtual Id CreateTexture(int width, int height, PixelFormat format,

@@ -15,15 +15,25 @@ glm::ivec2 SizeOf(const std::filesystem::path& file) {
     std::array<png_byte, 24> header{};
     std::ifstream stream(file, std::ios::binary);
     stream.read(reinterpret_cast<char*>(header.data()), header.size());
-    if (!stream || png_sig_cmp(header.data(), 0, header.size()) != 0) {
+    // A side is never 0, nor more than an int holds.
+    const auto isSide = [&](int offset) {
+        return png_get_uint_32(&header[offset]) - 1 < png_uint_32{PNG_UINT_31_MAX};
+    };
+    if (!stream || png_sig_cmp(header.data(), 0, header.size()) != 0 || !isSide(WidthOffset) ||
+        !isSide(HeightOffset)) {
         throw Error("{} is not a PNG picture", file.string());
     }
     return {png_get_uint_32(&header[WidthOffset]), png_get_uint_32(&header[HeightOffset])};
 }
 
-Bitmap Decode(std::string_view bytes) {
+Bitmap Decode(std::string_view bytes, int largestSide) {
     png_image image{.version = PNG_IMAGE_VERSION};
     if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+        if (std::max(image.width, image.height) > static_cast<png_uint_32>(largestSide)) {
+            png_image_free(&image);
+            throw Error("Can't decode a PNG picture of {} x {} pixels: a side may have {} at most",
+                        image.width, image.height, largestSide);
+        }
         image.format = PNG_FORMAT_RGBA;
         Bitmap bitmap{static_cast<int>(image.width), static_cast<int>(image.height),
                       std::vector<std::uint8_t>(PNG_IMAGE_SIZE(image))};

@@ -37,4 +37,10 @@ const std::string& Settings::Text(std::string_view key) {
     return found->second;
 }
 
+Error Settings::Refusal(std::string_view key, std::string_view problem) {
+    const auto source = Get().Sources.find(key);
+    if (source == Get().Sources.end()) return Error("The setting {} {}", key, problem);
+    return Error("{}: the setting {} {}", source->second, key, problem);
+}
+
 }  // namespace Kovra::Engine

@@ -22,8 +22,10 @@
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/storage/AesCrypter.h"
 #include "foundation/storage/LocalStorage.h"
+#include "foundation/tables/EndlessTables.h"
 #include "foundation/tables/LoadSceneDataManager.h"
 #include "foundation/tables/MissionTables.h"
+#include "foundation/time/LifeManager.h"
 #include "foundation/time/WallClock.h"
 #include "menus/adverts/ADSManager.h"
 #include "menus/adverts/BannerNetAdsManager.h"
@@ -51,7 +53,8 @@ std::uint64_t ChooseSeed() {
     const char* end = setting->data() + setting->size();
     const auto [stop, error] = std::from_chars(setting->data(), end, seed);
     if (error != std::errc() || stop != end) {
-        throw Error("The setting RandomSeed must be a whole number, not \"{}\"", *setting);
+        throw Settings::Refusal("RandomSeed",
+                                fmt::format("must be a whole number, not {:?}", *setting));
     }
     return seed;
 }
@@ -71,11 +74,13 @@ void CheckCodes(const AesCrypter& crypter) {
     }
 }
 
-/// Reads the record, with its values held within their ranges.
-template <class T>
-T LoadRecord(const char* fileName) {
+/// Reads the record, with its values held within their ranges, which some records set by `bounds`.
+template <class T, class... Bounds>
+T LoadRecord(const char* fileName, Bounds... bounds) {
     T record = LocalStorage::LoadPermanent<T>(fileName);
-    for (const std::string& note : record.HoldInRange()) Log::Warning("{}: {}", fileName, note);
+    for (const std::string& note : record.HoldInRange(bounds...)) {
+        Log::Warning("{}: {}", fileName, note);
+    }
     return record;
 }
 
@@ -83,12 +88,12 @@ T LoadRecord(const char* fileName) {
 /// first. Returns false when the file must not be saved over: it can't be read at all, such as a
 /// pipe, a file that the player may not read or one in a folder that can't be searched, or it
 /// could not be moved.
-template <class T>
-bool OpenRecord(const char* fileName, T& record) {
+template <class T, class... Bounds>
+bool OpenRecord(const char* fileName, T& record, Bounds... bounds) {
     try {
         // Within, since a folder that can't be searched hides whether there is a record.
         if (LocalStorage::Exist(fileName)) {
-            record = LoadRecord<T>(fileName);
+            record = LoadRecord<T>(fileName, bounds...);
             return true;
         }
     } catch (const Files::Unreadable& failure) {
@@ -105,6 +110,13 @@ bool OpenRecord(const char* fileName, T& record) {
     }
     LocalStorage::Save(fileName, record);
     return true;
+}
+
+/// Seconds from one life to the next, which with the present bound the save record's next life.
+/// Until the title asks the time sources, the device's clock is all that tells the time. Read
+/// ahead of the record, so that a table that can't be read never has it set aside as damaged.
+float WaitForALife() {
+    return LifeManager::SettingsIn(StandAloneDataManager()).wait_time;
 }
 
 template <class T>
@@ -174,7 +186,8 @@ void Main::Initialize(bool runtimeInialize) {
 
 void Main::OpenRecords() {
     UserData = std::make_unique<Kovra::UserData>(Kovra::UserData::CreateDefaultUserData());
-    _canSaveUserData = OpenRecord(UserDataFileName, *UserData);
+    _canSaveUserData =
+        OpenRecord(UserDataFileName, *UserData, LocalTimeSource::Read(), WaitForALife());
     GameOptionData = std::make_unique<Kovra::GameOptionData>();
     _canSaveGameOptionData = OpenRecord(GameOptionDataFileName, *GameOptionData);
 }
@@ -210,7 +223,8 @@ void Main::LoadTemplate(std::string_view path) {
 }
 
 void Main::LoadUserData() {
-    *UserData = LoadRecord<Kovra::UserData>(UserDataFileName);
+    *UserData =
+        LoadRecord<Kovra::UserData>(UserDataFileName, LocalTimeSource::Read(), WaitForALife());
 }
 
 void Main::SaveUserData() const {

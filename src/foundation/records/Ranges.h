@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,15 @@ public:
         if (held == value) return;
         _lines.push_back(fmt::format("{} {} is out of range, and {} is used", name, value, held));
         value = held;
+    }
+
+    /// Holds the value at or below `highest`; a value that is no number, or an infinite one, is
+    /// taken as too high, since the game can do nothing with it.
+    void HoldAtMost(std::string_view name, double& value, double highest) {
+        if (std::isfinite(value) && value <= highest) return;
+        _lines.push_back(
+            fmt::format("{} {} is out of range, and {} is used", name, value, highest));
+        value = highest;
     }
 
     const std::vector<std::string>& Lines() const { return _lines; }

@@ -37,9 +37,12 @@ void UserData::Describe(Fields& fields) {
     fields("ItemStocks", ItemStocks);
 }
 
-std::vector<std::string> UserData::HoldInRange() {
+std::vector<std::string> UserData::HoldInRange(double presentTime, double waitTime) {
     RangeNotes notes;
     notes.Hold("Life", Life, 0, MAX_LIFE);
+    // The next life is set only when a full stock is spent, one wait after the present. Further
+    // ahead, a clock that ran ahead set it, and the lives would be lost for as long as it ran so.
+    notes.HoldAtMost("LastTime", LastTime, presentTime + waitTime);
     return notes.Lines();
 }
 

@@ -21,8 +21,9 @@ struct UserData {
 
     static UserData CreateDefaultUserData() { return {}; }
 
-    /// Brings loaded values within what the game can give, and says what it changed.
-    std::vector<std::string> HoldInRange();
+    /// Brings values within what the game can give, and says what it changed. The next life is
+    /// never more than one wait, `waitTime` seconds, after `presentTime`, the Unix time now.
+    std::vector<std::string> HoldInRange(double presentTime, double waitTime);
 
     bool CanRecoverLife() const { return Life != MAX_LIFE; }
     /// Adds lives up to the maximum, or refills them for -1, and saves the record.

@@ -1,5 +1,6 @@
 #include "foundation/time/LifeManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/services/Settings.h"
 #include "foundation/application/Main.h"
@@ -15,8 +16,11 @@ const StandAloneParam& LifeManager::SettingsOfCurrentMenu() {
     BaseMenuData* data = Main::Instance()->CurrentMenuScene()->MenuDataManager->MenuData();
     const auto* title = dynamic_cast<StandAloneTitleData*>(data);
     if (!title) throw Error("Lives are managed only on the stand-alone title");
+    return SettingsIn(title->StandAloneDataManager);
+}
 
-    const StandAloneParam* settings = title->StandAloneDataManager.GetParam();
+const StandAloneParam& LifeManager::SettingsIn(const StandAloneDataManager& table) {
+    const StandAloneParam* settings = table.GetParam();
     if (!settings) throw Error("{} has no row \"0\"", StandAloneDataManager::StandAloneFilePath);
     return *settings;
 }
@@ -50,6 +54,11 @@ void LifeManager::Update() {
 Routine LifeManager::UpdateCurrentTime() {
     co_await _timeGetter.UpdateTime();
     _currentTime = _timeGetter.NowTime();
+    // Here too, as a clock that ran ahead may be put right while the game runs.
+    for (const std::string& note :
+         Main::Instance()->UserData->HoldInRange(_currentTime, _recoverLifeInterval)) {
+        Log::Warning("{}: {}", Main::UserDataFileName, note);
+    }
     // In the same frame, so that no start spends a life from the count of before and no countdown
     // shows the time of before.
     FollowCurrentTime();
@@ -58,8 +67,6 @@ Routine LifeManager::UpdateCurrentTime() {
 void LifeManager::FollowCurrentTime() {
     if (!IsInitialized()) return;
     CalcLife();
-    // Not folded into one wait: more is left only when the clock that stamped the next life ran
-    // ahead of this one, and the life then truly comes that much later.
     _recoverRemainTime = Main::Instance()->UserData->LastTime - _currentTime;
 }
 
@@ -75,13 +82,11 @@ void LifeManager::CalcLife() const {
 }
 
 std::string LifeManager::GetRemineTimeStr() const {
-    // Over a year is left only when the clock that stamped the next life ran that far ahead, or
-    // in a damaged or edited record, whose time may lie beyond any integer.
+    // Only a table's wait can leave so long, which may lie beyond any integer.
     constexpr double LongestShown = 10'000 * 3600 - 1;
     const auto seconds =
         static_cast<std::int64_t>(std::min(std::abs(_recoverRemainTime), LongestShown));
-    // Hours are left only when a clock ahead of this one stamped the next life; they are shown
-    // then, since the life truly comes so much later.
+    // Only a wait of an hour or more leaves hours, and they are shown then.
     if (seconds >= 3600) {
         return fmt::format("{}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
     }

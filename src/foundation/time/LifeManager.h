@@ -7,6 +7,7 @@
 namespace Kovra {
 
 struct StandAloneParam;
+class StandAloneDataManager;
 
 /// Gives lives back as real time passes. It keeps the time running between queries of the time
 /// sources, and changes the save record in memory only.
@@ -18,6 +19,8 @@ public:
 
     /// Throws unless the current menu is the stand-alone title.
     static const StandAloneParam& SettingsOfCurrentMenu();
+    /// Throws for a table without the row of lives.
+    static const StandAloneParam& SettingsIn(const StandAloneDataManager& table);
 
     /// Takes its settings from the current menu.
     LifeManager();

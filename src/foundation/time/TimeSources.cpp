@@ -60,12 +60,15 @@ void UrlTimeSource::TakeReply(const std::string& body) {
     }
 }
 
-Routine LocalTimeSource::UpdateTime() {
-    Log::Debug("UrlTimeSource::UpdateTime  LocalTimeSource Success!");
+double LocalTimeSource::Read() {
     // Read as a clock of UTC+9, which is what the conversion expects, so that the device's own
     // zone, and its summer time, move no life.
-    _nowTime =
-        static_cast<double>(TimeUtility::ToUnixTime(WallClock::NowAt(std::chrono::hours(9))));
+    return static_cast<double>(TimeUtility::ToUnixTime(WallClock::NowAt(std::chrono::hours(9))));
+}
+
+Routine LocalTimeSource::UpdateTime() {
+    Log::Debug("UrlTimeSource::UpdateTime  LocalTimeSource Success!");
+    _nowTime = Read();
     _isSccessUpdate = true;
     return WaitOneFrame();
 }

@@ -54,6 +54,9 @@ private:
 /// Reads the device's clock, which never fails.
 class LocalTimeSource : public ITimeSource {
 public:
+    /// The Unix time that an update gives now.
+    static double Read();
+
     Routine UpdateTime() override;
 };
 

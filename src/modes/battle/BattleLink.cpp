@@ -25,7 +25,10 @@ void BattleLink::Start() {
     const std::optional<std::string> setting = Settings::Find("BattleLinkPort");
     if (!setting) return;
     const auto port = ParseNumber<std::uint16_t>(*setting);
-    if (!port) throw Error("The setting BattleLinkPort is \"{}\", which is no port", *setting);
+    if (!port) {
+        throw Settings::Refusal("BattleLinkPort",
+                                fmt::format("is {:?}, which is no port", *setting));
+    }
     _listener = std::make_unique<TcpListener>(*port);
     Log::Info("The battle link listens on port {}", _listener->Port());
 }

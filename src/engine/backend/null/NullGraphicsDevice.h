@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/render/GraphicsDevice.h"
 
 namespace Kovra::Engine {
@@ -8,6 +10,7 @@ namespace Kovra::Engine {
 class NullGraphicsDevice final : public GraphicsDevice {
 public:
     bool HasPixels() const override { return false; }
+    int LargestTextureSide() const override { return std::numeric_limits<int>::max(); }
 
     Id CreateTexture(int, int, PixelFormat, std::span<const std::uint8_t>) override { return 0; }
     void UpdateTexture(Id, PixelRect, std::span<const std::uint8_t>) override {}

@@ -119,6 +119,7 @@ public:
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glEnable(GL_SCISSOR_TEST);
         glDisable(GL_DITHER);
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &_largestTextureSide);
     }
 
     ~GlDevice() override {
@@ -130,6 +131,7 @@ public:
     }
 
     bool HasPixels() const override { return true; }
+    int LargestTextureSide() const override { return _largestTextureSide; }
 
     Id CreateTexture(int width, int height, PixelFormat format,
                      std::span<const std::uint8_t> pixels) override {
@@ -314,6 +316,7 @@ private:
     GLuint _vertexArray = 0;
     std::array<GLuint, 2> _buffers{};
     GLuint _framebuffer = 0;
+    GLint _largestTextureSide = 0;
     Id _lastId = 0;
     std::unordered_map<Id, GlTexture> _textures;
     std::unordered_map<Id, GlProgram> _programs;

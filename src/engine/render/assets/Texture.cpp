@@ -36,8 +36,13 @@ std::shared_ptr<Texture> Texture::Load(std::string_view path) {
     const std::filesystem::path file = Resources::FilePath(path);
     if (file.extension() == ".sprite") return CutOut(*Resources::Load<Sprite>(path));
     const glm::ivec2 size = Png::SizeOf(file);
-    auto texture = std::make_shared<Texture>(size.x, size.y, [file, size] {
-        Bitmap bitmap = Png::Decode(Files::Read(file));
+    const int largestSide = std::min(Png::LargestSide, Graphics::Device()->LargestTextureSide());
+    if (std::max(size.x, size.y) > largestSide) {
+        throw Error("{} is a picture of {} x {} pixels, but a side may have {} at most",
+                    file.string(), size.x, size.y, largestSide);
+    }
+    auto texture = std::make_shared<Texture>(size.x, size.y, [file, size, largestSide] {
+        Bitmap bitmap = Png::Decode(Files::Read(file), largestSide);
         // Content can be packed anew while the game runs.
         if (glm::ivec2(bitmap.Width, bitmap.Height) != size) {
             throw Error("{} has changed since it was loaded", file.string());
