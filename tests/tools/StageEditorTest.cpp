@@ -294,6 +294,8 @@ TEST_F(StageEditorTest, AVersusStageAndItsOpponentSurviveARestart) {
     Press("FillTypeDropDown");
     Game->Tap(PositionOf(3));
     Type("AIComboInput", "-1.5");
+    // Eight digits, which a float keeps and the input must show, or an OVERWRITE would round it.
+    Type("AIChangeEnemyTileInput", "0.12345679");
 
     const SavedPair saved = ExpectRoundTrips();
     EXPECT_THAT(FromJson<MultiPlayStageData>(saved.Stage).TilePlayerTypes,
@@ -450,10 +452,24 @@ TEST_F(StageEditorTest, ARefusedSaveIsReportedAndWritesNothing) {
 
     Type("GameClearOzonCount", "8.5");
     expectRefused("Ozone to clear: \"8.5\" is not a whole number");
+    Type("GameClearOzonCount", "99999999999");
+    expectRefused(
+        "Ozone to clear: \"99999999999\" is out of range: a whole number here lies from "
+        "-2147483648 to 2147483647");
     Type("GameClearOzonCount", "");
     Press("ControlTab");
-    Type("MoveDelay", "nan");
-    expectRefused("Move delay: \"nan\" is not a number");
+    // A number that can't be kept as it is typed would be saved as another.
+    const std::pair<const char*, const char*> refusals[] = {
+        {"nan", "is not a number"},
+        {"3.4e39", "is out of range: a number here lies from -3.4028235e+38 to 3.4028235e+38"},
+        {"-1e-320", "is out of range: a number here is 0, or at least 1e-45 either side of it"},
+        {"99999999999", "can't be kept exactly: the nearest number that can is 100000000000"},
+        {"0.123456789", "can't be kept exactly: the nearest number that can is 0.12345679"},
+    };
+    for (const auto& [typed, why] : refusals) {
+        Type("MoveDelay", typed);
+        expectRefused(fmt::format("Move delay: \"{}\" {}", typed, why));
+    }
     Type("MoveDelay", "1");
 
     fs::remove(LocalFile(""));

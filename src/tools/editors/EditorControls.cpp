@@ -28,11 +28,34 @@ T& Bound(const std::map<std::string, Ref<T>, std::less<>>& dictionary, std::stri
     return *found->second;
 }
 
+/// The number in an input, 0 when it is empty, or an error that says why there is none.
 template <class T>
-T Required(std::optional<T> number, std::string_view label, const InputField& input) {
-    if (number) return *number;
-    throw Error("{}: \"{}\" is not a {}number", label, input.Value(),
-                std::is_integral_v<T> ? "whole " : "");
+T Required(const InputField& input, std::string_view label) {
+    if (input.Value().empty()) return 0;
+    const std::variant<T, NumberFault> parsed = ParseExactNumber<T>(input.Value());
+    if (const T* number = std::get_if<T>(&parsed)) return *number;
+
+    const std::string_view kind = std::is_integral_v<T> ? "whole number" : "number";
+    const auto why = [&]() -> std::string {
+        using Limits = std::numeric_limits<T>;
+        switch (std::get<NumberFault>(parsed)) {
+            case NumberFault::TooLarge:
+                return fmt::format("is out of range: a {} here lies from {} to {}", kind,
+                                   Limits::lowest(), Limits::max());
+            case NumberFault::TooNearZero:
+                return fmt::format(
+                    "is out of range: a {} here is 0, or at least {} either side of it", kind,
+                    Limits::denorm_min());
+            case NumberFault::Rounded: {
+                const auto kept = ParseNumber<T>(input.Value());
+                return fmt::format("can't be kept exactly: the nearest {} that can is {}", kind,
+                                   kept.value_or(0));
+            }
+            default:
+                return fmt::format("is not a {}", kind);
+        }
+    };
+    throw Error("{}: \"{}\" {}", label, input.Value(), why());
 }
 
 }  // namespace
@@ -70,12 +93,12 @@ std::string EditorControls::LabelOf(std::string_view name) const {
 
 void EditorControls::ReadNumber(std::string_view name, int& number) const {
     const InputField& input = InputNamed(name);
-    number = Required(EmptyCheckIntParse(input.Value(), 0), LabelOf(name), input);
+    number = Required<int>(input, LabelOf(name));
 }
 
 void EditorControls::ReadNumber(std::string_view name, float& number) const {
     const InputField& input = InputNamed(name);
-    number = Required(EmptyCheckFloatParse(input.Value(), 0), LabelOf(name), input);
+    number = Required<float>(input, LabelOf(name));
 }
 
 void EditorControls::ShowNumber(std::string_view name, int number) const {
@@ -83,15 +106,23 @@ void EditorControls::ShowNumber(std::string_view name, int number) const {
 }
 
 void EditorControls::ShowNumber(std::string_view name, float number) const {
-    InputNamed(name).SetValue(fmt::format("{:.7g}", number));
+    // The shortest text that gives the float back, so that it reads back as it was: seven
+    // digits may round it.
+    InputNamed(name).SetValue(fmt::format("{}", number));
 }
 
 std::optional<int> EditorControls::EmptyCheckIntParse(std::string_view text, int Default) {
-    return text.empty() ? Default : ParseNumber<int>(text);
+    if (text.empty()) return Default;
+    const auto parsed = ParseExactNumber<int>(text);
+    return std::holds_alternative<int>(parsed) ? std::optional(std::get<int>(parsed))
+                                               : std::nullopt;
 }
 
 std::optional<float> EditorControls::EmptyCheckFloatParse(std::string_view text, float Default) {
-    return text.empty() ? Default : ParseNumber<float>(text);
+    if (text.empty()) return Default;
+    const auto parsed = ParseExactNumber<float>(text);
+    return std::holds_alternative<float>(parsed) ? std::optional(std::get<float>(parsed))
+                                                 : std::nullopt;
 }
 
 void EditorControls::SetOptions(Dropdown& target, Names options) {

@@ -69,7 +69,7 @@ public:
     /// by its name.
     std::string LabelOf(std::string_view name) const;
 
-    /// An empty input reads as 0.
+    /// An empty input reads as 0. One that can't be kept as it is typed is refused.
     void ReadNumber(std::string_view name, int& number) const;
     void ReadNumber(std::string_view name, float& number) const;
     void ShowNumber(std::string_view name, int number) const;
@@ -98,7 +98,8 @@ public:
         }
     }
 
-    /// `Default` for an empty text; none for one that is no such number.
+    /// `Default` for an empty text; none for one that is no such number, or that a float would
+    /// round, so that another number would be kept than was typed.
     static std::optional<int> EmptyCheckIntParse(std::string_view text, int Default);
     static std::optional<float> EmptyCheckFloatParse(std::string_view text, float Default);
 
