@@ -1190,14 +1190,24 @@ TEST_F(StageEditorTest, AListListsWhatItCanAndSaysWhatItCant) {
         fs::create_symlink("loop2", LocalFile("loop1"));
         fs::create_symlink("loop1", LocalFile("loop2"));
         fs::create_symlink("loop.json", LocalFile("loop.json"));
+        // Nor can a folder that may not be read.
+        fs::create_directory(LocalFile("shut"));
+        Files::Write(LocalFile("shut/hidden.json"), "{}");
+        fs::permissions(LocalFile("shut"), fs::perms::none);
         Press("ConnectButton");
-        List();
-        EXPECT_THAT(listed("StageFileListDropDown"),
-                    ElementsAre("--- server data", "far.json", "--- local data", "mine.json"));
+        {
+            const WithoutOverride unprivileged;
+            List();
+            EXPECT_THAT(listed("StageFileListDropDown"),
+                        ElementsAre("--- server data", "far.json", "--- local data", "mine.json"));
+        }
+        fs::remove_all(LocalFile("shut"));
         EXPECT_THAT(Logged.Lines(Log::Level::Warning),
-                    testing::Contains(
-                        fmt::format("Left {} out of the list: Too many levels of symbolic links",
-                                    LocalFile("loop.json").string())));
+                    testing::IsSupersetOf(
+                        {fmt::format("Left {} out of the list: Too many levels of symbolic links",
+                                     LocalFile("loop.json").string()),
+                         fmt::format("Left {} out of the list: Permission denied",
+                                     LocalFile("shut").string())}));
 
         for (const std::string reply : {R"({"FileList":"not a list"})", "{}"}) {
             SCOPED_TRACE(reply);
