@@ -1082,6 +1082,52 @@ TEST_F(StageEditorTest, ASoundIsTakenFromTheListInWhichItWasChosen) {
     EXPECT_EQ(twin.BGMSoundFilePath, "Sound/trial/BGM/Versus");
 }
 
+TEST_F(StageEditorTest, OverwriteWritesBackTheSoundsAndGimmicksThatLoadRead) {
+    OpenSingle();
+    MakeBoard(2, 2);
+    Save("tune");
+    // As a twin made elsewhere: a gimmick and sounds that this copy lacks, one with a shipped
+    // sound's name in another folder, and none, which plays the game's own.
+    auto twin = FromJson<DebugStageEditorData>(File::ReadText(LocalFile("tune.debug.json")));
+    twin.IsOverrideGimmickParamter = true;
+    twin.GimmickStatusParams[1].Type = "Sprinkle";
+    twin.IsOverrideSound = true;
+    twin.BGMSoundFilePath = "Sound/trial/BGM/Harbour";
+    twin.FirstComboSEFilePath = "Sound/trial/SE/Chime";
+    twin.TwoComboSEFilePath = "Sound/elsewhere/Back";
+    twin.ThreeComboSEFilePath = "";
+    twin.FourComboSEFilePath = "Sound/trial/SE/Cancel";
+    Files::Write(LocalFile("tune.debug.json"), ToJson(twin));
+
+    Load("tune.json");
+    Press("SoundsTab");
+    const std::pair<const char*, const char*> shown[] = {
+        {"BGMSoundDropDown", "Harbour (as loaded)"}, {"FirstComboSEDropDown", "Chime (as loaded)"},
+        {"TwoComboSEDropDown", "Back (as loaded)"},  {"ThreeComboSEDropDown", "None (as loaded)"},
+        {"FourComboSEDropDown", "Cancel"},
+    };
+    for (const auto& [list, text] : shown) EXPECT_EQ(TextOf(list), text) << list;
+    Press("GimmicksTab");
+    Paint("GimmickLayer2", {});
+    EXPECT_EQ(TextOf("GimmickIDorTypeDropDown"), "Sprinkle (as loaded)");
+    Paint("GimmickLayer1", {});
+    EXPECT_EQ(TextOf("GimmickIDorTypeDropDown"), "Random");
+    PressFor("OverwriteButton", "Saved");
+    EXPECT_EQ(Saved("tune", false).Twin, ToJson(twin));
+
+    // Another choice replaces what was loaded, which stays on offer.
+    Paint("GimmickLayer2", {});
+    Choose("GimmickIDorTypeDropDown", "Rate");
+    Press("SoundsTab");
+    Choose("BGMSoundDropDown", "Versus");
+    Choose("FirstComboSEDropDown", "Back");
+    Choose("FirstComboSEDropDown", "Chime (as loaded)");
+    PressFor("OverwriteButton", "Saved");
+    twin.GimmickStatusParams[1].Type = "Rate";
+    twin.BGMSoundFilePath = "Sound/trial/BGM/Versus";
+    EXPECT_EQ(Saved("tune", false).Twin, ToJson(twin));
+}
+
 TEST_F(StageEditorTest, ALoadRefusesATwinThatIsNoPlainFile) {
     OpenSingle();
     MakeBoard(2, 2);

@@ -78,6 +78,8 @@ protected:
     virtual void _OnLoad(const std::any& stageData, const DebugStageEditorData* debugStageData);
     virtual void _SaveNativeStageData(const std::string& /*saveFilePath*/, Target /*type*/) {}
     virtual void _OnLoadDebugData(const DebugStageEditorData* debugStageData);
+    /// What a new editor's twin sets, which a stage without a twin is shown with.
+    virtual DebugStageEditorData NewTwin() const { return {}; }
 
     /// A table that a save copies into its twin once the file server has sent it.
     struct AwaitedTable {

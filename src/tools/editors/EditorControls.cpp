@@ -148,4 +148,63 @@ void EditorControls::SetDropDownItemFromItemName(Dropdown& target, std::string_v
                          : static_cast<int>(found - target.Options.begin()));
 }
 
+void EditorControls::ShowLoadedChoice(std::string_view dropDown, std::string value,
+                                      std::string words, int place) {
+    Names options = OptionsBeside(dropDown);
+    _loadedChoices.insert_or_assign(std::string(dropDown),
+                                    LoadedChoice{std::move(value), std::move(words), place});
+    SetChoiceOptions(dropDown, std::move(options));
+    Dropdown& target = DropDownNamed(dropDown);
+    target.ShowValue(_loadedChoices.find(dropDown)->second.Place);
+}
+
+void EditorControls::ForgetLoadedChoice(std::string_view dropDown) {
+    Names options = OptionsBeside(dropDown);
+    if (const auto loaded = _loadedChoices.find(dropDown); loaded != _loadedChoices.end())
+        _loadedChoices.erase(loaded);
+    SetOptions(DropDownNamed(dropDown), std::move(options));
+}
+
+void EditorControls::SetChoiceOptions(std::string_view dropDown, Names options) {
+    Dropdown& target = DropDownNamed(dropDown);
+    const bool isLoadedChosen = LoadedChoiceOf(dropDown) != nullptr;
+    const std::string chosen = target.Caption();
+    const auto loaded = _loadedChoices.find(dropDown);
+    if (loaded != _loadedChoices.end()) {
+        LoadedChoice& choice = loaded->second;
+        choice.Place = std::clamp(choice.Place, 0, static_cast<int>(options.size()));
+        options.insert(options.begin() + choice.Place, choice.Words);
+    }
+    target.Options = std::move(options);
+    const auto last = std::ranges::find(target.Options.rbegin(), target.Options.rend(), chosen);
+    if (isLoadedChosen) {
+        target.ShowValue(loaded->second.Place);
+    } else {
+        target.ShowValue(
+            last == target.Options.rend() ? 0 : static_cast<int>(target.Options.rend() - last) - 1);
+    }
+}
+
+const std::string* EditorControls::LoadedChoiceOf(std::string_view dropDown) const {
+    const auto loaded = _loadedChoices.find(dropDown);
+    if (loaded == _loadedChoices.end() || DropDownNamed(dropDown).Value() != loaded->second.Place)
+        return nullptr;
+    return &loaded->second.Value;
+}
+
+int EditorControls::ChosenOption(std::string_view dropDown) const {
+    const int chosen = DropDownNamed(dropDown).Value();
+    const auto loaded = _loadedChoices.find(dropDown);
+    if (loaded == _loadedChoices.end() || chosen < loaded->second.Place) return chosen;
+    return chosen == loaded->second.Place ? -1 : chosen - 1;
+}
+
+Names EditorControls::OptionsBeside(std::string_view dropDown) const {
+    Names options = DropDownNamed(dropDown).Options;
+    const auto loaded = _loadedChoices.find(dropDown);
+    if (loaded != _loadedChoices.end() && loaded->second.Place < std::ssize(options))
+        options.erase(options.begin() + loaded->second.Place);
+    return options;
+}
+
 }  // namespace Kovra::Debug::StageEditor

@@ -113,7 +113,38 @@ public:
     static void SetDropDownItemFromItemName(Dropdown& target, std::string_view name,
                                             int fallback = 0);
 
+    // A drop-down that shows a value of a stage or its twin can offer, besides its options, the
+    // value that was loaded: one that no option gives, such as a sound that this copy of the game
+    // doesn't have, or a table whose content may have changed on the file server since. So that a
+    // save writes it back, it stays on offer under words of its own, such as "steep.json (as
+    // loaded)", until another value is loaded, also when the options are replaced.
+
+    /// What follows a loaded value's name.
+    static constexpr std::string_view AsLoaded = " (as loaded)";
+
+    /// Offers the value under those words at `place` among the options, and chooses it.
+    void ShowLoadedChoice(std::string_view dropDown, std::string value, std::string words,
+                          int place);
+    /// Stops offering the loaded value, if there is one, and chooses the first option.
+    void ForgetLoadedChoice(std::string_view dropDown);
+    /// Replaces the options around the loaded value, which stays the choice if it was; otherwise
+    /// the last option with the chosen text is chosen, or else the first.
+    void SetChoiceOptions(std::string_view dropDown, Names options);
+    /// The loaded value, when it is the choice.
+    const std::string* LoadedChoiceOf(std::string_view dropDown) const;
+    /// The place of the chosen option among the others, or -1 when the loaded value is chosen.
+    int ChosenOption(std::string_view dropDown) const;
+    /// The options without the loaded value.
+    Names OptionsBeside(std::string_view dropDown) const;
+
 private:
+    struct LoadedChoice {
+        std::string Value;
+        /// What the drop-down shows for it.
+        std::string Words;
+        int Place = 0;
+    };
+
     template <class T>
     using Dictionary = std::map<std::string, Ref<T>, std::less<>>;
 
@@ -122,6 +153,8 @@ private:
     Dictionary<Toggle> toggleDictionary;
     /// By the names of their controls.
     Dictionary<Text> captionDictionary;
+    /// By the names of their drop-downs.
+    std::map<std::string, LoadedChoice, std::less<>> _loadedChoices;
 };
 
 }  // namespace Kovra::Debug::StageEditor

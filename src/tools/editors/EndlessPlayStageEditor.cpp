@@ -40,9 +40,8 @@ std::ptrdiff_t ReplaceTable(DebugStageEditorData& twin, int slot, std::string_vi
 
 }  // namespace
 
-const Names EndlessPlayStageEditor::DROP_DOWN_FIELD_NAMES = {
-    "StageFileListDropDown", "LevelFileListDropDown", "Layer0FileListDropDown",
-    "Layer1FileListDropDown", "Layer2FileListDropDown"};
+const Names EndlessPlayStageEditor::DROP_DOWN_FIELD_NAMES =
+    Joined({"StageFileListDropDown"}, Names(std::begin(SlotDropDowns), std::end(SlotDropDowns)));
 
 const Names EndlessPlayStageEditor::INPUT_FIELD_NAMES = WithInputsOf({}, StageNumbers);
 
@@ -78,10 +77,6 @@ void EndlessPlayStageEditor::UpDateStageFileList() {
     Attempt("LIST", _UpdateLevelAndLayerFileList());
 }
 
-Dropdown& EndlessPlayStageEditor::SlotDropDown(int slot) const {
-    return slot == 0 ? LevelFileDropdwonList() : *LayerDropDowns().at(slot - 1);
-}
-
 EndlessPlayStageEditor::FileList& EndlessPlayStageEditor::SlotFiles(int slot) {
     return slot == 0 ? _levelFileInfoList : _layerFileInfoLists.at(slot - 1);
 }
@@ -92,9 +87,8 @@ std::string EndlessPlayStageEditor::SlotKind(int slot) {
 
 void EndlessPlayStageEditor::ShowTableOptions(int slot) {
     Names options(1, "None");
-    if (_keepsLoaded[slot]) options.push_back(SlotName(_loadedTables, slot) + " (as loaded)");
     for (const ServerFileInfo& file : SlotFiles(slot)) options.push_back(file.filename);
-    SetOptions(SlotDropDown(slot), std::move(options));
+    SetChoiceOptions(SlotDropDowns[slot], std::move(options));
 }
 
 Routine EndlessPlayStageEditor::_UpdateLevelAndLayerFileList() {
@@ -105,18 +99,8 @@ Routine EndlessPlayStageEditor::_UpdateLevelAndLayerFileList() {
 }
 
 Routine EndlessPlayStageEditor::UpdateTableList(int slot, std::string folder) {
-    FileList files = co_await ListServerFiles(folder);
-
-    Dropdown& dropDown = SlotDropDown(slot);
-    const bool isKeptChosen = _keepsLoaded[slot] && dropDown.Value() == KeptOption;
-    const std::string chosen = GetDropDownSelectText(dropDown);
-    SlotFiles(slot) = std::move(files);
+    SlotFiles(slot) = co_await ListServerFiles(folder);
     ShowTableOptions(slot);
-    if (isKeptChosen) {
-        dropDown.ShowValue(KeptOption);
-    } else {
-        SetDropDownValueFromText(dropDown, chosen);
-    }
 }
 
 void EndlessPlayStageEditor::_OnLoadDebugData(const DebugStageEditorData* debugStageData) {
@@ -127,9 +111,12 @@ void EndlessPlayStageEditor::_OnLoadDebugData(const DebugStageEditorData* debugS
     _loadedTables.EndlessGimmickTimeDataFileNameArray.resize(GimmickLayerCount, "None");
     _loadedTables.EndlessGimmickTimeDataArray.resize(GimmickLayerCount);
     for (int slot = 0; slot < SlotCount; ++slot) {
-        _keepsLoaded[slot] = !NamesNothing(SlotName(_loadedTables, slot));
-        ShowTableOptions(slot);
-        if (_keepsLoaded[slot]) SlotDropDown(slot).ShowValue(KeptOption);
+        const std::string& name = SlotName(_loadedTables, slot);
+        if (NamesNothing(name)) {
+            ForgetLoadedChoice(SlotDropDowns[slot]);
+        } else {
+            ShowLoadedChoice(SlotDropDowns[slot], name, name + std::string(AsLoaded), LoadedPlace);
+        }
     }
 }
 
@@ -137,14 +124,14 @@ DebugStageEditorData EndlessPlayStageEditor::CreateDebugStageSaveData(
     std::vector<AwaitedTable>* awaited) {
     DebugStageEditorData twin = BaseStageEditor::CreateDebugStageSaveData(awaited);
     for (int slot = 0; slot < SlotCount; ++slot) {
-        const int chosen = SlotDropDown(slot).Value();
-        if (_keepsLoaded[slot] && chosen == KeptOption) {
+        if (LoadedChoiceOf(SlotDropDowns[slot])) {
             CopyTable(twin, _loadedTables, slot);
             continue;
         }
-        const int file = chosen - (_keepsLoaded[slot] ? KeptOption + 1 : 1);
+        // After "None".
+        const int file = ChosenOption(SlotDropDowns[slot]) - 1;
         const FileList& files = SlotFiles(slot);
-        if (chosen <= 0 || file < 0 || file >= std::ssize(files)) continue;
+        if (file < 0 || file >= std::ssize(files)) continue;
         SlotName(twin, slot) = files[file].filename;
         awaited->push_back({fmt::format("{} {}", SlotKind(slot), files[file].filename), files[file],
                             [slot](DebugStageEditorData& to, std::string_view text) {
@@ -152,21 +139,6 @@ DebugStageEditorData EndlessPlayStageEditor::CreateDebugStageSaveData(
                             }});
     }
     return twin;
-}
-
-std::string EndlessPlayStageEditor::GetDropDownSelectText(const Dropdown& dropdown) {
-    return dropdown.Caption();
-}
-
-int EndlessPlayStageEditor::FindDropDownValueIndex(const Dropdown& dropDown,
-                                                   const std::string& name) {
-    const Names& options = dropDown.Options;
-    return static_cast<int>(options.rend() - std::find(options.rbegin(), options.rend(), name)) - 1;
-}
-
-void EndlessPlayStageEditor::SetDropDownValueFromText(Dropdown& dropDown, const std::string& name) {
-    const int index = FindDropDownValueIndex(dropDown, name);
-    if (index >= 0) dropDown.ShowValue(index);
 }
 
 }  // namespace Kovra::Debug::StageEditor
