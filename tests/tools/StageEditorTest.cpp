@@ -945,7 +945,8 @@ TEST_F(StageEditorTest, AFailedSaveNamesTheFileThatWasToBeWritten) {
 }
 
 TEST_F(StageEditorTest, ALateInfoLineReplacesAnOlderInfoLineButNoFailure) {
-    Server.Store("./EndlessLevel/steep.json", R"({"Items":[]})");
+    // An item, or the twin would pass for one that a save wrote without the table.
+    Server.Store("./EndlessLevel/steep.json", R"({"Items":[{"ID":0}]})");
     Open("EndlessPlayStageEditor", "Endless");
     Press("ConnectButton");
     List();
@@ -1718,6 +1719,51 @@ TEST_F(EndlessSaveTest, OverwriteWritesBackTheTablesThatLoadRead) {
     Choose("LevelFileListDropDown", "calm.json");
     PressFor("OverwriteButton", "Saved");
     EXPECT_EQ(TwinOf(Saved("mine", false)).EndlessPlayLevelData.GetParamAt(0).FinishTime, 1);
+}
+
+TEST_F(EndlessSaveTest, ATableThatATwinNamesButDoesntHoldIsReadAnewBySaves) {
+    OpenConnected();
+    Choose("Layer1FileListDropDown", "calm.json");
+    Save("thin");
+    // As a save that went without its tables leaves the twin.
+    DebugStageEditorData twin = TwinOf(Saved("thin", false));
+    twin.EndlessPlayLevelData = {};
+    twin.EndlessGimmickTimeDataArray[1] = {};
+    Files::Write(LocalFile("thin.debug.json"), ToJson(twin));
+
+    Open("EndlessPlayStageEditor", "Endless");
+    Load("thin.json", "Loaded thin without");
+    EXPECT_EQ(Label("#Message"),
+              "Loaded thin without the content of its level table steep.json and its gimmick layer "
+              "1 table calm.json, which its twin names but doesn't hold: a save reads each anew "
+              "from the file server");
+    EXPECT_EQ(TextOf("LevelFileListDropDown"), "steep.json (content missing)");
+    EXPECT_EQ(TextOf("Layer1FileListDropDown"), "calm.json (content missing)");
+    // Offline, it says what it writes the stage without.
+    PressFor("OverwriteButton", "OVERWRITE: saved");
+    EXPECT_THAT(Label("#Message"),
+                HasSubstr("without its level table steep.json: the file server is not connected"));
+    EXPECT_EQ(TwinOf(Saved("thin", false)).EndlessPlayLevelDataFileName, "steep.json");
+
+    Press("ConnectButton");
+    PressFor("OverwriteButton", "Saved");
+    twin = TwinOf(Saved("thin", false));
+    EXPECT_EQ(twin.EndlessPlayLevelDataFileName, "steep.json");
+    EXPECT_EQ(twin.EndlessPlayLevelData.GetParamAt(0).FinishTime, 7);
+    EXPECT_EQ(twin.EndlessGimmickTimeDataArray[1].Items.size(), 1u);
+    Load("thin.json");
+    EXPECT_EQ(TextOf("LevelFileListDropDown"), "steep.json (as loaded)");
+
+    // Nor is a name read that leads out of the tables' folder.
+    twin.EndlessPlayLevelDataFileName = "../Endless/thin.json";
+    twin.EndlessPlayLevelData = {};
+    Files::Write(LocalFile("thin.debug.json"), ToJson(twin));
+    Load("thin.json", "Loaded thin without");
+    const std::string refusal =
+        "Can't save: the level table ../Endless/thin.json that the loaded twin names lies outside "
+        "EndlessLevel";
+    PressFor("OverwriteButton", refusal);
+    EXPECT_THAT(TakeErrors(), ElementsAre(refusal));
 }
 
 TEST_F(StageEditorTest, AStageWithoutATwinLoadsWithWhatATwinSetsAsANewEditorHasIt) {

@@ -122,6 +122,8 @@ protected:
         StartRoutine(Reporting(std::move(action), std::move(work)));
     }
     void Attempt(const std::function<void()>& work);
+    /// Shows a word of warning on the message line, as a failure is shown, and logs it.
+    void Warn(const std::string& line) { Report(Log::Level::Warning, line); }
 
     /// A failure whose words don't say whose it was: the action that ends in it adds that, since
     /// it can end long after it began.

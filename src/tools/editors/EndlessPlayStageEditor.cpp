@@ -24,6 +24,20 @@ void CopyTable(DebugStageEditorData& to, DebugStageEditorData& from, int slot) {
     }
 }
 
+/// Whether the twin holds the content of the slot's table. One saved without it, such as for want
+/// of an answer from the file server, has no items.
+bool HoldsTable(const DebugStageEditorData& twin, int slot) {
+    return !(slot == 0 ? twin.EndlessPlayLevelData.Items.empty()
+                       : twin.EndlessGimmickTimeDataArray.at(slot - 1).Items.empty());
+}
+
+/// Whether a name that a twin gives stays in its folder, as those that the file server lists do.
+bool StaysInFolder(const std::string& name) {
+    const std::filesystem::path path = IO::File::ConvertOSPathToEnginePath(name);
+    return !name.empty() && path.is_relative() &&
+           std::find(path.begin(), path.end(), "..") == path.end();
+}
+
 /// Gives the number of bytes by which the table's text grows.
 template <Record Table>
 std::ptrdiff_t Replace(Table& table, std::string_view text) {
@@ -81,6 +95,10 @@ EndlessPlayStageEditor::FileList& EndlessPlayStageEditor::SlotFiles(int slot) {
     return slot == 0 ? _levelFileInfoList : _layerFileInfoLists.at(slot - 1);
 }
 
+std::string EndlessPlayStageEditor::SlotFolder(int slot) {
+    return slot == 0 ? GetLevelFileParentDirectoryName() : GetLayerFileParentDirectoryName();
+}
+
 std::string EndlessPlayStageEditor::SlotKind(int slot) {
     return slot == 0 ? "level table" : fmt::format("gimmick layer {} table", slot - 1);
 }
@@ -93,9 +111,7 @@ void EndlessPlayStageEditor::ShowTableOptions(int slot) {
 
 Routine EndlessPlayStageEditor::_UpdateLevelAndLayerFileList() {
     if (!IsTcpConnect()) co_return;
-    co_await UpdateTableList(0, GetLevelFileParentDirectoryName());
-    for (int slot = 1; slot < SlotCount; ++slot)
-        co_await UpdateTableList(slot, GetLayerFileParentDirectoryName());
+    for (int slot = 0; slot < SlotCount; ++slot) co_await UpdateTableList(slot, SlotFolder(slot));
 }
 
 Routine EndlessPlayStageEditor::UpdateTableList(int slot, std::string folder) {
@@ -110,14 +126,34 @@ void EndlessPlayStageEditor::_OnLoadDebugData(const DebugStageEditorData* debugS
     _loadedTables = *debugStageData;
     _loadedTables.EndlessGimmickTimeDataFileNameArray.resize(GimmickLayerCount, "None");
     _loadedTables.EndlessGimmickTimeDataArray.resize(GimmickLayerCount);
+    Names lacking;
     for (int slot = 0; slot < SlotCount; ++slot) {
         const std::string& name = SlotName(_loadedTables, slot);
+        _lacksContent[slot] = !NamesNothing(name) && !HoldsTable(_loadedTables, slot);
         if (NamesNothing(name)) {
             ForgetLoadedChoice(SlotDropDowns[slot]);
-        } else {
-            ShowLoadedChoice(SlotDropDowns[slot], name, name + std::string(AsLoaded), LoadedPlace);
+            continue;
         }
+        ShowLoadedChoice(SlotDropDowns[slot], name,
+                         name + std::string(_lacksContent[slot] ? WithoutContent : AsLoaded),
+                         LoadedPlace);
+        if (_lacksContent[slot]) lacking.push_back(fmt::format("its {} {}", SlotKind(slot), name));
     }
+    if (!lacking.empty()) {
+        Warn(
+            fmt::format("Loaded {} without the content of {}, which its twin names but doesn't "
+                        "hold: a save reads {} anew from the file server",
+                        debugStageData->FileName, fmt::join(lacking, " and "),
+                        lacking.size() == 1 ? "it" : "each"));
+    }
+}
+
+void EndlessPlayStageEditor::AwaitTable(std::vector<AwaitedTable>& awaited, int slot,
+                                        ServerFileInfo file) {
+    awaited.push_back({fmt::format("{} {}", SlotKind(slot), file.filename), std::move(file),
+                       [slot](DebugStageEditorData& to, std::string_view text) {
+                           return ReplaceTable(to, slot, text);
+                       }});
 }
 
 DebugStageEditorData EndlessPlayStageEditor::CreateDebugStageSaveData(
@@ -126,6 +162,14 @@ DebugStageEditorData EndlessPlayStageEditor::CreateDebugStageSaveData(
     for (int slot = 0; slot < SlotCount; ++slot) {
         if (LoadedChoiceOf(SlotDropDowns[slot])) {
             CopyTable(twin, _loadedTables, slot);
+            if (!_lacksContent[slot]) continue;
+            // Its name is all that there is to write back, so it is read as a new choice is.
+            const std::string& name = SlotName(twin, slot);
+            if (!StaysInFolder(name)) {
+                throw Error("Can't save: the {} {} that the loaded twin names lies outside {}",
+                            SlotKind(slot), name, SlotFolder(slot));
+            }
+            AwaitTable(*awaited, slot, {Target::Server, "./" + SlotFolder(slot), name});
             continue;
         }
         // After "None".
@@ -133,10 +177,7 @@ DebugStageEditorData EndlessPlayStageEditor::CreateDebugStageSaveData(
         const FileList& files = SlotFiles(slot);
         if (file < 0 || file >= std::ssize(files)) continue;
         SlotName(twin, slot) = files[file].filename;
-        awaited->push_back({fmt::format("{} {}", SlotKind(slot), files[file].filename), files[file],
-                            [slot](DebugStageEditorData& to, std::string_view text) {
-                                return ReplaceTable(to, slot, text);
-                            }});
+        AwaitTable(*awaited, slot, files[file]);
     }
     return twin;
 }

@@ -39,6 +39,9 @@ private:
     static constexpr int SlotCount = 1 + GimmickLayerCount;
     /// Where a slot's drop-down offers the table that the loaded twin holds: after "None".
     static constexpr int LoadedPlace = 1;
+    /// What follows the name of a loaded table that the twin names but doesn't hold, such as one
+    /// that a save went without.
+    static constexpr std::string_view WithoutContent = " (content missing)";
 
     static std::string GetLevelFileParentDirectoryName() { return "EndlessLevel"; }
     static std::string GetLayerFileParentDirectoryName() { return "EndlessGimmickTimeLayer"; }
@@ -48,10 +51,13 @@ private:
         "Layer2FileListDropDown"};
 
     FileList& SlotFiles(int slot);
+    static std::string SlotFolder(int slot);
     /// What messages call its table, such as "level table".
     static std::string SlotKind(int slot);
     /// Its options: "None", then its files, around the loaded table if it offers one.
     void ShowTableOptions(int slot);
+    /// Has a save read the slot's table from that file into its twin.
+    static void AwaitTable(std::vector<AwaitedTable>& awaited, int slot, ServerFileInfo file);
 
     Routine _UpdateLevelAndLayerFileList();
     Routine UpdateTableList(int slot, std::string folder);
@@ -62,6 +68,8 @@ private:
     /// The tables' names and contents as the twin that was loaded last holds them, so that they
     /// are written back as they were, whatever the file server has now.
     DebugStageEditorData _loadedTables;
+    /// Which of them the twin names but doesn't hold: a save reads those anew.
+    std::array<bool, SlotCount> _lacksContent{};
 };
 
 }  // namespace Kovra::Debug::StageEditor
