@@ -1098,14 +1098,19 @@ TEST_F(StageEditorTest, OverwriteWritesBackTheSoundsAndGimmicksThatLoadRead) {
     twin.TwoComboSEFilePath = "Sound/elsewhere/Back";
     twin.ThreeComboSEFilePath = "";
     twin.FourComboSEFilePath = "Sound/trial/SE/Cancel";
+    twin.FiveComboSEFilePath = "Sound/trial/SE/ThunderOverTheHarbour";
     Files::Write(LocalFile("tune.debug.json"), ToJson(twin));
 
     Load("tune.json");
     Press("SoundsTab");
     const std::pair<const char*, const char*> shown[] = {
-        {"BGMSoundDropDown", "Harbour (as loaded)"}, {"FirstComboSEDropDown", "Chime (as loaded)"},
-        {"TwoComboSEDropDown", "Back (as loaded)"},  {"ThreeComboSEDropDown", "None (as loaded)"},
+        {"BGMSoundDropDown", "Harbour (as loaded)"},
+        {"FirstComboSEDropDown", "Chime (as loaded)"},
+        {"TwoComboSEDropDown", "Back (as loaded)"},
+        {"ThreeComboSEDropDown", "None (as loaded)"},
         {"FourComboSEDropDown", "Cancel"},
+        // A long name is cut short, so that what follows it stays in view.
+        {"FiveComboSEDropDown", "Thun…bour (as loaded)"},
     };
     for (const auto& [list, text] : shown) EXPECT_EQ(TextOf(list), text) << list;
     Press("GimmicksTab");
@@ -1734,9 +1739,9 @@ TEST_F(EndlessSaveTest, ATableThatATwinNamesButDoesntHoldIsReadAnewBySaves) {
     Open("EndlessPlayStageEditor", "Endless");
     Load("thin.json", "Loaded thin without");
     EXPECT_EQ(Label("#Message"),
-              "Loaded thin without the content of its level table steep.json and its gimmick layer "
-              "1 table calm.json, which its twin names but doesn't hold: a save reads each anew "
-              "from the file server");
+              "Loaded thin without the content of tables that its twin names, which a save reads "
+              "anew from the file server: its level table steep.json, its gimmick layer 1 table "
+              "calm.json");
     EXPECT_EQ(TextOf("LevelFileListDropDown"), "steep.json (content missing)");
     EXPECT_EQ(TextOf("Layer1FileListDropDown"), "calm.json (content missing)");
     // Offline, it says what it writes the stage without.

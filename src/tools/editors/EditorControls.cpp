@@ -58,7 +58,40 @@ T Required(const InputField& input, std::string_view label) {
     throw Error("{}: \"{}\" {}", label, input.Value(), why());
 }
 
+bool StartsCharacter(char byte) {
+    return (byte & 0xc0) != 0x80;
+}
+
 }  // namespace
+
+std::string EditorControls::Abridged(std::string_view line, std::size_t most) {
+    std::string shown;
+    for (std::size_t begin = 0; begin <= line.size();) {
+        const std::size_t end = std::min(line.find(' ', begin), line.size());
+        const std::string_view word = line.substr(begin, end - begin);
+        std::vector<std::size_t> starts;
+        for (std::size_t i = 0; i < word.size(); ++i) {
+            if (StartsCharacter(word[i])) starts.push_back(i);
+        }
+        if (starts.size() > most) {
+            const std::size_t head = most / 2;
+            const std::size_t tail = most - head - 1;
+            shown.append(word.substr(0, starts[head]))
+                .append("…")
+                .append(word.substr(starts[starts.size() - tail]));
+        } else {
+            shown.append(word);
+        }
+        if (end < line.size()) shown += ' ';
+        begin = end + 1;
+    }
+    return shown;
+}
+
+std::string EditorControls::LoadedWords(std::string_view name, std::string_view note,
+                                        std::size_t most) {
+    return Abridged(name, most).append(note);
+}
 
 void EditorControls::Bind(const SceneObject& root, const Names& dropDowns, const Names& inputFields,
                           const Names& toggles) {

@@ -103,6 +103,10 @@ public:
     static std::optional<int> EmptyCheckIntParse(std::string_view text, int Default);
     static std::optional<float> EmptyCheckFloatParse(std::string_view text, float Default);
 
+    /// The line with each word of more than `most` characters, such as a long name or path, cut
+    /// to its two ends around an ellipsis, so that it leaves room for what the line says besides.
+    static std::string Abridged(std::string_view line, std::size_t most);
+
     // These show a choice without raising the drop-down's event, which is for the designer's own.
 
     /// Replaces the options and selects the first.
@@ -121,6 +125,11 @@ public:
 
     /// What follows a loaded value's name.
     static constexpr std::string_view AsLoaded = " (as loaded)";
+    /// The name and what follows it, such as "Harbour (as loaded)", with a name of more than
+    /// `most` characters cut short, so that what follows it stays in view in a drop-down of two
+    /// columns.
+    static std::string LoadedWords(std::string_view name, std::string_view note = AsLoaded,
+                                   std::size_t most = 16);
 
     /// Offers the value under those words at `place` among the options, and chooses it.
     void ShowLoadedChoice(std::string_view dropDown, std::string value, std::string words,

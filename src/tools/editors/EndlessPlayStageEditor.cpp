@@ -135,16 +135,17 @@ void EndlessPlayStageEditor::_OnLoadDebugData(const DebugStageEditorData* debugS
             continue;
         }
         ShowLoadedChoice(SlotDropDowns[slot], name,
-                         name + std::string(_lacksContent[slot] ? WithoutContent : AsLoaded),
+                         LoadedWords(name, _lacksContent[slot] ? WithoutContent : AsLoaded),
                          LoadedPlace);
         if (_lacksContent[slot]) lacking.push_back(fmt::format("its {} {}", SlotKind(slot), name));
     }
+    // What it means first, as the line may not show the names whole.
     if (!lacking.empty()) {
         Warn(
-            fmt::format("Loaded {} without the content of {}, which its twin names but doesn't "
-                        "hold: a save reads {} anew from the file server",
-                        debugStageData->FileName, fmt::join(lacking, " and "),
-                        lacking.size() == 1 ? "it" : "each"));
+            fmt::format("Loaded {} without the content of {} that its twin names, which a save "
+                        "reads anew from the file server: {}",
+                        debugStageData->FileName, lacking.size() == 1 ? "a table" : "tables",
+                        fmt::join(lacking, ", ")));
     }
 }
 

@@ -269,7 +269,7 @@ void SinglePlayStageEditor::SetGimmickIDorTypeName(const std::string& name) {
         SetDropDownItemFromItemName(list, name, -1);
     } else {
         // Such as a gimmick of a newer copy of the game, which a save writes back as it is.
-        ShowLoadedChoice(GimmickChoice, name, name + std::string(AsLoaded), 0);
+        ShowLoadedChoice(GimmickChoice, name, LoadedWords(name), 0);
     }
 }
 

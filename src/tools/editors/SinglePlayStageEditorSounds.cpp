@@ -89,7 +89,9 @@ void SinglePlayStageEditor::ShowSoundPath(const SoundChoice& choice, const std::
     } else if (!list.Options.empty()) {
         // An empty path, which plays the game's own sound, is no file's.
         const std::string name = path.empty() ? "None" : GetAssetFileName(path);
-        ShowLoadedChoice(choice.List, path, name + std::string(AsLoaded), 0);
+        // Their lists stand three to a row.
+        constexpr std::size_t LongestName = 9;
+        ShowLoadedChoice(choice.List, path, LoadedWords(name, AsLoaded, LongestName), 0);
     }
 }
 
