@@ -294,8 +294,10 @@ TEST_F(StageEditorTest, AVersusStageAndItsOpponentSurviveARestart) {
     Press("FillTypeDropDown");
     Game->Tap(PositionOf(3));
     Type("AIComboInput", "-1.5");
-    // Eight digits, which a float keeps and the input must show, or an OVERWRITE would round it.
+    // Eight digits, which a float keeps and the input must show, or an OVERWRITE would round it,
+    // and a number that the twin, as the input, writes with its shortest digits.
     Type("AIChangeEnemyTileInput", "0.12345679");
+    Type("AIConnectEmptyTileInput", "-2147483600");
 
     const SavedPair saved = ExpectRoundTrips();
     EXPECT_THAT(FromJson<MultiPlayStageData>(saved.Stage).TilePlayerTypes,

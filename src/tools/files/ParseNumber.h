@@ -87,9 +87,10 @@ std::variant<T, NumberFault> ParseExactNumber(std::string_view text) {
     }
     if constexpr (std::is_floating_point_v<T>) {
         if (!std::isfinite(number)) return NumberFault::NotANumber;
-        // The shortest text that gives the float back is the decimal that it holds exactly.
+        // Its shortest digits, which records are written with: 2147483648 is written 2147483600.
         char kept[64];
-        const auto written = std::to_chars(kept, std::end(kept), number);
+        const auto written =
+            std::to_chars(kept, std::end(kept), number, std::chars_format::scientific);
         if (!typed || ReadDecimal({kept, written.ptr}) != typed) return NumberFault::Rounded;
     }
     return number;
