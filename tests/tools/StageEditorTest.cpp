@@ -296,6 +296,10 @@ TEST_F(StageEditorTest, AVersusStageAndItsOpponentSurviveARestart) {
     Press("FillTypeDropDown");
     Game->Tap(PositionOf(3));
     Type("AIComboInput", "-1.5");
+    // Eight digits, which a float keeps and the input must show, or an OVERWRITE would round it,
+    // and a number that the twin, as the input, writes with its shortest digits.
+    Type("AIChangeEnemyTileInput", "0.12345679");
+    Type("AIConnectEmptyTileInput", "-2147483600");
 
     const SavedPair saved = ExpectRoundTrips();
     EXPECT_THAT(FromJson<MultiPlayStageData>(saved.Stage).TilePlayerTypes,
@@ -452,10 +456,24 @@ TEST_F(StageEditorTest, ARefusedSaveIsReportedAndWritesNothing) {
 
     Type("GameClearOzonCount", "8.5");
     expectRefused("Ozone to clear: \"8.5\" is not a whole number");
+    Type("GameClearOzonCount", "99999999999");
+    expectRefused(
+        "Ozone to clear: \"99999999999\" is out of range: a whole number here lies from "
+        "-2147483648 to 2147483647");
     Type("GameClearOzonCount", "");
     Press("ControlTab");
-    Type("MoveDelay", "nan");
-    expectRefused("Move delay: \"nan\" is not a number");
+    // A number that can't be kept as it is typed would be saved as another.
+    const std::pair<const char*, const char*> refusals[] = {
+        {"nan", "is not a number"},
+        {"3.4e39", "is out of range: a number here lies from -3.4028235e+38 to 3.4028235e+38"},
+        {"-1e-320", "is out of range: a number here is 0, or at least 1e-45 either side of it"},
+        {"99999999999", "can't be kept exactly: the nearest number that can is 100000000000"},
+        {"0.123456789", "can't be kept exactly: the nearest number that can is 0.12345679"},
+    };
+    for (const auto& [typed, why] : refusals) {
+        Type("MoveDelay", typed);
+        expectRefused(fmt::format("Move delay: \"{}\" {}", typed, why));
+    }
     Type("MoveDelay", "1");
 
     fs::remove(LocalFile(""));
@@ -931,7 +949,8 @@ TEST_F(StageEditorTest, AFailedSaveNamesTheFileThatWasToBeWritten) {
 }
 
 TEST_F(StageEditorTest, ALateInfoLineReplacesAnOlderInfoLineButNoFailure) {
-    Server.Store("./EndlessLevel/steep.json", R"({"Items":[]})");
+    // An item, or the twin would pass for one that a save wrote without the table.
+    Server.Store("./EndlessLevel/steep.json", R"({"Items":[{"ID":0}]})");
     Open("EndlessPlayStageEditor", "Endless");
     Press("ConnectButton");
     List();
@@ -1066,6 +1085,57 @@ TEST_F(StageEditorTest, ASoundIsTakenFromTheListInWhichItWasChosen) {
     Choose("BGMSoundDropDown", "Versus");
     const auto twin = FromJson<DebugStageEditorData>(Save("tune").Twin);
     EXPECT_EQ(twin.BGMSoundFilePath, "Sound/trial/BGM/Versus");
+}
+
+TEST_F(StageEditorTest, OverwriteWritesBackTheSoundsAndGimmicksThatLoadRead) {
+    OpenSingle();
+    MakeBoard(2, 2);
+    Save("tune");
+    // As a twin made elsewhere: a gimmick and sounds that this copy lacks, one with a shipped
+    // sound's name in another folder, and none, which plays the game's own.
+    auto twin = FromJson<DebugStageEditorData>(File::ReadText(LocalFile("tune.debug.json")));
+    twin.IsOverrideGimmickParamter = true;
+    twin.GimmickStatusParams[1].Type = "Sprinkle";
+    twin.IsOverrideSound = true;
+    twin.BGMSoundFilePath = "Sound/trial/BGM/Harbour";
+    twin.FirstComboSEFilePath = "Sound/trial/SE/Chime";
+    twin.TwoComboSEFilePath = "Sound/elsewhere/Back";
+    twin.ThreeComboSEFilePath = "";
+    twin.FourComboSEFilePath = "Sound/trial/SE/Cancel";
+    twin.FiveComboSEFilePath = "Sound/trial/SE/ThunderOverTheHarbour";
+    Files::Write(LocalFile("tune.debug.json"), ToJson(twin));
+
+    Load("tune.json");
+    Press("SoundsTab");
+    const std::pair<const char*, const char*> shown[] = {
+        {"BGMSoundDropDown", "Harbour (as loaded)"},
+        {"FirstComboSEDropDown", "Chime (as loaded)"},
+        {"TwoComboSEDropDown", "Back (as loaded)"},
+        {"ThreeComboSEDropDown", "None (as loaded)"},
+        {"FourComboSEDropDown", "Cancel"},
+        // A long name is cut short, so that what follows it stays in view.
+        {"FiveComboSEDropDown", "Thun…bour (as loaded)"},
+    };
+    for (const auto& [list, text] : shown) EXPECT_EQ(TextOf(list), text) << list;
+    Press("GimmicksTab");
+    Paint("GimmickLayer2", {});
+    EXPECT_EQ(TextOf("GimmickIDorTypeDropDown"), "Sprinkle (as loaded)");
+    Paint("GimmickLayer1", {});
+    EXPECT_EQ(TextOf("GimmickIDorTypeDropDown"), "Random");
+    PressFor("OverwriteButton", "Saved");
+    EXPECT_EQ(Saved("tune", false).Twin, ToJson(twin));
+
+    // Another choice replaces what was loaded, which stays on offer.
+    Paint("GimmickLayer2", {});
+    Choose("GimmickIDorTypeDropDown", "Rate");
+    Press("SoundsTab");
+    Choose("BGMSoundDropDown", "Versus");
+    Choose("FirstComboSEDropDown", "Back");
+    Choose("FirstComboSEDropDown", "Chime (as loaded)");
+    PressFor("OverwriteButton", "Saved");
+    twin.GimmickStatusParams[1].Type = "Rate";
+    twin.BGMSoundFilePath = "Sound/trial/BGM/Versus";
+    EXPECT_EQ(Saved("tune", false).Twin, ToJson(twin));
 }
 
 TEST_F(StageEditorTest, ALoadRefusesATwinThatIsNoPlainFile) {
@@ -1244,14 +1314,24 @@ TEST_F(StageEditorTest, AListListsWhatItCanAndSaysWhatItCant) {
         fs::create_symlink("loop2", LocalFile("loop1"));
         fs::create_symlink("loop1", LocalFile("loop2"));
         fs::create_symlink("loop.json", LocalFile("loop.json"));
+        // Nor can a folder that may not be read.
+        fs::create_directory(LocalFile("shut"));
+        Files::Write(LocalFile("shut/hidden.json"), "{}");
+        fs::permissions(LocalFile("shut"), fs::perms::none);
         Press("ConnectButton");
-        List();
-        EXPECT_THAT(listed("StageFileListDropDown"),
-                    ElementsAre("--- server data", "far.json", "--- local data", "mine.json"));
+        {
+            const WithoutOverride unprivileged;
+            List();
+            EXPECT_THAT(listed("StageFileListDropDown"),
+                        ElementsAre("--- server data", "far.json", "--- local data", "mine.json"));
+        }
+        fs::remove_all(LocalFile("shut"));
         EXPECT_THAT(Logged.Lines(Log::Level::Warning),
-                    testing::Contains(
-                        fmt::format("Left {} out of the list: Too many levels of symbolic links",
-                                    LocalFile("loop.json").string())));
+                    testing::IsSupersetOf(
+                        {fmt::format("Left {} out of the list: Too many levels of symbolic links",
+                                     LocalFile("loop.json").string()),
+                         fmt::format("Left {} out of the list: Permission denied",
+                                     LocalFile("shut").string())}));
 
         for (const std::string reply : {R"({"FileList":"not a list"})", "{}"}) {
             SCOPED_TRACE(reply);
@@ -1670,6 +1750,51 @@ TEST_F(EndlessSaveTest, OverwriteWritesBackTheTablesThatLoadRead) {
     Choose("LevelFileListDropDown", "calm.json");
     PressFor("OverwriteButton", "Saved");
     EXPECT_EQ(TwinOf(Saved("mine", false)).EndlessPlayLevelData.GetParamAt(0).FinishTime, 1);
+}
+
+TEST_F(EndlessSaveTest, ATableThatATwinNamesButDoesntHoldIsReadAnewBySaves) {
+    OpenConnected();
+    Choose("Layer1FileListDropDown", "calm.json");
+    Save("thin");
+    // As a save that went without its tables leaves the twin.
+    DebugStageEditorData twin = TwinOf(Saved("thin", false));
+    twin.EndlessPlayLevelData = {};
+    twin.EndlessGimmickTimeDataArray[1] = {};
+    Files::Write(LocalFile("thin.debug.json"), ToJson(twin));
+
+    Open("EndlessPlayStageEditor", "Endless");
+    Load("thin.json", "Loaded thin without");
+    EXPECT_EQ(Label("#Message"),
+              "Loaded thin without the content of tables that its twin names, which a save reads "
+              "anew from the file server: its level table steep.json, its gimmick layer 1 table "
+              "calm.json");
+    EXPECT_EQ(TextOf("LevelFileListDropDown"), "steep.json (content missing)");
+    EXPECT_EQ(TextOf("Layer1FileListDropDown"), "calm.json (content missing)");
+    // Offline, it says what it writes the stage without.
+    PressFor("OverwriteButton", "OVERWRITE: saved");
+    EXPECT_THAT(Label("#Message"),
+                HasSubstr("without its level table steep.json: the file server is not connected"));
+    EXPECT_EQ(TwinOf(Saved("thin", false)).EndlessPlayLevelDataFileName, "steep.json");
+
+    Press("ConnectButton");
+    PressFor("OverwriteButton", "Saved");
+    twin = TwinOf(Saved("thin", false));
+    EXPECT_EQ(twin.EndlessPlayLevelDataFileName, "steep.json");
+    EXPECT_EQ(twin.EndlessPlayLevelData.GetParamAt(0).FinishTime, 7);
+    EXPECT_EQ(twin.EndlessGimmickTimeDataArray[1].Items.size(), 1u);
+    Load("thin.json");
+    EXPECT_EQ(TextOf("LevelFileListDropDown"), "steep.json (as loaded)");
+
+    // Nor is a name read that leads out of the tables' folder.
+    twin.EndlessPlayLevelDataFileName = "../Endless/thin.json";
+    twin.EndlessPlayLevelData = {};
+    Files::Write(LocalFile("thin.debug.json"), ToJson(twin));
+    Load("thin.json", "Loaded thin without");
+    const std::string refusal =
+        "Can't save: the level table ../Endless/thin.json that the loaded twin names lies outside "
+        "EndlessLevel";
+    PressFor("OverwriteButton", refusal);
+    EXPECT_THAT(TakeErrors(), ElementsAre(refusal));
 }
 
 TEST_F(StageEditorTest, AStageWithoutATwinLoadsWithWhatATwinSetsAsANewEditorHasIt) {

@@ -28,36 +28,6 @@ constexpr int AllButLayer2 = ~(1 << 2);
 /// A longer word would take most of a line of the message box.
 constexpr std::size_t LongestShownWord = 60;
 
-bool StartsCharacter(char byte) {
-    return (byte & 0xc0) != 0x80;
-}
-
-/// The line with each word of more than `most` characters, such as a long name or path, cut to its
-/// two ends around an ellipsis, so that it leaves room for what the line says besides.
-std::string Abridged(std::string_view line, std::size_t most) {
-    std::string shown;
-    for (std::size_t begin = 0; begin <= line.size();) {
-        const std::size_t end = std::min(line.find(' ', begin), line.size());
-        const std::string_view word = line.substr(begin, end - begin);
-        std::vector<std::size_t> starts;
-        for (std::size_t i = 0; i < word.size(); ++i) {
-            if (StartsCharacter(word[i])) starts.push_back(i);
-        }
-        if (starts.size() > most) {
-            const std::size_t head = most / 2;
-            const std::size_t tail = most - head - 1;
-            shown.append(word.substr(0, starts[head]))
-                .append("…")
-                .append(word.substr(starts[starts.size() - tail]));
-        } else {
-            shown.append(word);
-        }
-        if (end < line.size()) shown += ' ';
-        begin = end + 1;
-    }
-    return shown;
-}
-
 const NumberProperties<DebugStageEditorData> PieceNumbers = {
     {"CoolTime", &DebugStageEditorData::CoolTime, ""},
     {"MoveDelay", &DebugStageEditorData::MoveDelay, ""},

@@ -78,6 +78,8 @@ protected:
     virtual void _OnLoad(const std::any& stageData, const DebugStageEditorData* debugStageData);
     virtual void _SaveNativeStageData(const std::string& /*saveFilePath*/, Target /*type*/) {}
     virtual void _OnLoadDebugData(const DebugStageEditorData* debugStageData);
+    /// What a new editor's twin sets, which a stage without a twin is shown with.
+    virtual DebugStageEditorData NewTwin() const { return {}; }
 
     /// A table that a save copies into its twin once the file server has sent it.
     struct AwaitedTable {
@@ -120,6 +122,8 @@ protected:
         StartRoutine(Reporting(std::move(action), std::move(work)));
     }
     void Attempt(const std::function<void()>& work);
+    /// Shows a word of warning on the message line, as a failure is shown, and logs it.
+    void Warn(const std::string& line) { Report(Log::Level::Warning, line); }
 
     /// A failure whose words don't say whose it was: the action that ends in it adds that, since
     /// it can end long after it began.

@@ -231,6 +231,18 @@ std::vector<ServerFileInfo> BaseStageEditor::ListLocalFiles() const {
     fs::recursive_directory_iterator entries(
         directory, fs::directory_options::skip_permission_denied, failure);
     for (; !failure && entries != fs::end(entries); entries.increment(failure)) {
+        // The iterator would pass over a folder that can't be read without a word, so it is
+        // tried first, and left out as an entry that can't be examined is. Links aren't followed.
+        std::error_code unreadable;
+        if (entries->is_directory(unreadable) && !entries->is_symlink(unreadable)) {
+            const fs::directory_iterator tried(entries->path(), unreadable);
+            if (unreadable) {
+                Log::Warning("Left {} out of the list: {}", entries->path().string(),
+                             unreadable.message());
+                entries.disable_recursion_pending();
+                continue;
+            }
+        }
         if (IsPlainFile(*entries) && entries->path().extension() == StageFile::Extension) {
             names.push_back(entries->path().lexically_relative(directory));
         }

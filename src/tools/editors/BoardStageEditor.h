@@ -84,7 +84,7 @@ private:
         // Without a twin, what a twin sets is as a new editor has it, not as the last stage left
         // it. The name stays: a load gives its own, and a stage that is handed over keeps the
         // screen's.
-        DebugStageEditorData none;
+        DebugStageEditorData none = NewTwin();
         none.FileName = SaveFileName();
         _OnLoadDebugData(debugStageData ? debugStageData : &none);
     }

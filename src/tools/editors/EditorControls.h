@@ -69,7 +69,7 @@ public:
     /// by its name.
     std::string LabelOf(std::string_view name) const;
 
-    /// An empty input reads as 0.
+    /// An empty input reads as 0. One that can't be kept as it is typed is refused.
     void ReadNumber(std::string_view name, int& number) const;
     void ReadNumber(std::string_view name, float& number) const;
     void ShowNumber(std::string_view name, int number) const;
@@ -98,9 +98,14 @@ public:
         }
     }
 
-    /// `Default` for an empty text; none for one that is no such number.
+    /// `Default` for an empty text; none for one that is no such number, or that a float would
+    /// round, so that another number would be kept than was typed.
     static std::optional<int> EmptyCheckIntParse(std::string_view text, int Default);
     static std::optional<float> EmptyCheckFloatParse(std::string_view text, float Default);
+
+    /// The line with each word of more than `most` characters, such as a long name or path, cut
+    /// to its two ends around an ellipsis, so that it leaves room for what the line says besides.
+    static std::string Abridged(std::string_view line, std::size_t most);
 
     // These show a choice without raising the drop-down's event, which is for the designer's own.
 
@@ -112,7 +117,43 @@ public:
     static void SetDropDownItemFromItemName(Dropdown& target, std::string_view name,
                                             int fallback = 0);
 
+    // A drop-down that shows a value of a stage or its twin can offer, besides its options, the
+    // value that was loaded: one that no option gives, such as a sound that this copy of the game
+    // doesn't have, or a table whose content may have changed on the file server since. So that a
+    // save writes it back, it stays on offer under words of its own, such as "steep.json (as
+    // loaded)", until another value is loaded, also when the options are replaced.
+
+    /// What follows a loaded value's name.
+    static constexpr std::string_view AsLoaded = " (as loaded)";
+    /// The name and what follows it, such as "Harbour (as loaded)", with a name of more than
+    /// `most` characters cut short, so that what follows it stays in view in a drop-down of two
+    /// columns.
+    static std::string LoadedWords(std::string_view name, std::string_view note = AsLoaded,
+                                   std::size_t most = 16);
+
+    /// Offers the value under those words at `place` among the options, and chooses it.
+    void ShowLoadedChoice(std::string_view dropDown, std::string value, std::string words,
+                          int place);
+    /// Stops offering the loaded value, if there is one, and chooses the first option.
+    void ForgetLoadedChoice(std::string_view dropDown);
+    /// Replaces the options around the loaded value, which stays the choice if it was; otherwise
+    /// the last option with the chosen text is chosen, or else the first.
+    void SetChoiceOptions(std::string_view dropDown, Names options);
+    /// The loaded value, when it is the choice.
+    const std::string* LoadedChoiceOf(std::string_view dropDown) const;
+    /// The place of the chosen option among the others, or -1 when the loaded value is chosen.
+    int ChosenOption(std::string_view dropDown) const;
+    /// The options without the loaded value.
+    Names OptionsBeside(std::string_view dropDown) const;
+
 private:
+    struct LoadedChoice {
+        std::string Value;
+        /// What the drop-down shows for it.
+        std::string Words;
+        int Place = 0;
+    };
+
     template <class T>
     using Dictionary = std::map<std::string, Ref<T>, std::less<>>;
 
@@ -121,6 +162,8 @@ private:
     Dictionary<Toggle> toggleDictionary;
     /// By the names of their controls.
     Dictionary<Text> captionDictionary;
+    /// By the names of their drop-downs.
+    std::map<std::string, LoadedChoice, std::less<>> _loadedChoices;
 };
 
 }  // namespace Kovra::Debug::StageEditor

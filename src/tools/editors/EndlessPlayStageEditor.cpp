@@ -24,6 +24,20 @@ void CopyTable(DebugStageEditorData& to, DebugStageEditorData& from, int slot) {
     }
 }
 
+/// Whether the twin holds the content of the slot's table. One saved without it, such as for want
+/// of an answer from the file server, has no items.
+bool HoldsTable(const DebugStageEditorData& twin, int slot) {
+    return !(slot == 0 ? twin.EndlessPlayLevelData.Items.empty()
+                       : twin.EndlessGimmickTimeDataArray.at(slot - 1).Items.empty());
+}
+
+/// Whether a name that a twin gives stays in its folder, as those that the file server lists do.
+bool StaysInFolder(const std::string& name) {
+    const std::filesystem::path path = IO::File::ConvertOSPathToEnginePath(name);
+    return !name.empty() && path.is_relative() &&
+           std::find(path.begin(), path.end(), "..") == path.end();
+}
+
 /// Gives the number of bytes by which the table's text grows.
 template <Record Table>
 std::ptrdiff_t Replace(Table& table, std::string_view text) {
@@ -40,9 +54,8 @@ std::ptrdiff_t ReplaceTable(DebugStageEditorData& twin, int slot, std::string_vi
 
 }  // namespace
 
-const Names EndlessPlayStageEditor::DROP_DOWN_FIELD_NAMES = {
-    "StageFileListDropDown", "LevelFileListDropDown", "Layer0FileListDropDown",
-    "Layer1FileListDropDown", "Layer2FileListDropDown"};
+const Names EndlessPlayStageEditor::DROP_DOWN_FIELD_NAMES =
+    Joined({"StageFileListDropDown"}, Names(std::begin(SlotDropDowns), std::end(SlotDropDowns)));
 
 const Names EndlessPlayStageEditor::INPUT_FIELD_NAMES = WithInputsOf({}, StageNumbers);
 
@@ -78,12 +91,12 @@ void EndlessPlayStageEditor::UpDateStageFileList() {
     Attempt("LIST", _UpdateLevelAndLayerFileList());
 }
 
-Dropdown& EndlessPlayStageEditor::SlotDropDown(int slot) const {
-    return slot == 0 ? LevelFileDropdwonList() : *LayerDropDowns().at(slot - 1);
-}
-
 EndlessPlayStageEditor::FileList& EndlessPlayStageEditor::SlotFiles(int slot) {
     return slot == 0 ? _levelFileInfoList : _layerFileInfoLists.at(slot - 1);
+}
+
+std::string EndlessPlayStageEditor::SlotFolder(int slot) {
+    return slot == 0 ? GetLevelFileParentDirectoryName() : GetLayerFileParentDirectoryName();
 }
 
 std::string EndlessPlayStageEditor::SlotKind(int slot) {
@@ -92,31 +105,18 @@ std::string EndlessPlayStageEditor::SlotKind(int slot) {
 
 void EndlessPlayStageEditor::ShowTableOptions(int slot) {
     Names options(1, "None");
-    if (_keepsLoaded[slot]) options.push_back(SlotName(_loadedTables, slot) + " (as loaded)");
     for (const ServerFileInfo& file : SlotFiles(slot)) options.push_back(file.filename);
-    SetOptions(SlotDropDown(slot), std::move(options));
+    SetChoiceOptions(SlotDropDowns[slot], std::move(options));
 }
 
 Routine EndlessPlayStageEditor::_UpdateLevelAndLayerFileList() {
     if (!IsTcpConnect()) co_return;
-    co_await UpdateTableList(0, GetLevelFileParentDirectoryName());
-    for (int slot = 1; slot < SlotCount; ++slot)
-        co_await UpdateTableList(slot, GetLayerFileParentDirectoryName());
+    for (int slot = 0; slot < SlotCount; ++slot) co_await UpdateTableList(slot, SlotFolder(slot));
 }
 
 Routine EndlessPlayStageEditor::UpdateTableList(int slot, std::string folder) {
-    FileList files = co_await ListServerFiles(folder);
-
-    Dropdown& dropDown = SlotDropDown(slot);
-    const bool isKeptChosen = _keepsLoaded[slot] && dropDown.Value() == KeptOption;
-    const std::string chosen = GetDropDownSelectText(dropDown);
-    SlotFiles(slot) = std::move(files);
+    SlotFiles(slot) = co_await ListServerFiles(folder);
     ShowTableOptions(slot);
-    if (isKeptChosen) {
-        dropDown.ShowValue(KeptOption);
-    } else {
-        SetDropDownValueFromText(dropDown, chosen);
-    }
 }
 
 void EndlessPlayStageEditor::_OnLoadDebugData(const DebugStageEditorData* debugStageData) {
@@ -126,47 +126,61 @@ void EndlessPlayStageEditor::_OnLoadDebugData(const DebugStageEditorData* debugS
     _loadedTables = *debugStageData;
     _loadedTables.EndlessGimmickTimeDataFileNameArray.resize(GimmickLayerCount, "None");
     _loadedTables.EndlessGimmickTimeDataArray.resize(GimmickLayerCount);
+    Names lacking;
     for (int slot = 0; slot < SlotCount; ++slot) {
-        _keepsLoaded[slot] = !NamesNothing(SlotName(_loadedTables, slot));
-        ShowTableOptions(slot);
-        if (_keepsLoaded[slot]) SlotDropDown(slot).ShowValue(KeptOption);
+        const std::string& name = SlotName(_loadedTables, slot);
+        _lacksContent[slot] = !NamesNothing(name) && !HoldsTable(_loadedTables, slot);
+        if (NamesNothing(name)) {
+            ForgetLoadedChoice(SlotDropDowns[slot]);
+            continue;
+        }
+        ShowLoadedChoice(SlotDropDowns[slot], name,
+                         LoadedWords(name, _lacksContent[slot] ? WithoutContent : AsLoaded),
+                         LoadedPlace);
+        if (_lacksContent[slot]) lacking.push_back(fmt::format("its {} {}", SlotKind(slot), name));
     }
+    // What it means first, as the line may not show the names whole.
+    if (!lacking.empty()) {
+        Warn(
+            fmt::format("Loaded {} without the content of {} that its twin names, which a save "
+                        "reads anew from the file server: {}",
+                        debugStageData->FileName, lacking.size() == 1 ? "a table" : "tables",
+                        fmt::join(lacking, ", ")));
+    }
+}
+
+void EndlessPlayStageEditor::AwaitTable(std::vector<AwaitedTable>& awaited, int slot,
+                                        ServerFileInfo file) {
+    awaited.push_back({fmt::format("{} {}", SlotKind(slot), file.filename), std::move(file),
+                       [slot](DebugStageEditorData& to, std::string_view text) {
+                           return ReplaceTable(to, slot, text);
+                       }});
 }
 
 DebugStageEditorData EndlessPlayStageEditor::CreateDebugStageSaveData(
     std::vector<AwaitedTable>* awaited) {
     DebugStageEditorData twin = BaseStageEditor::CreateDebugStageSaveData(awaited);
     for (int slot = 0; slot < SlotCount; ++slot) {
-        const int chosen = SlotDropDown(slot).Value();
-        if (_keepsLoaded[slot] && chosen == KeptOption) {
+        if (LoadedChoiceOf(SlotDropDowns[slot])) {
             CopyTable(twin, _loadedTables, slot);
+            if (!_lacksContent[slot]) continue;
+            // Its name is all that there is to write back, so it is read as a new choice is.
+            const std::string& name = SlotName(twin, slot);
+            if (!StaysInFolder(name)) {
+                throw Error("Can't save: the {} {} that the loaded twin names lies outside {}",
+                            SlotKind(slot), name, SlotFolder(slot));
+            }
+            AwaitTable(*awaited, slot, {Target::Server, "./" + SlotFolder(slot), name});
             continue;
         }
-        const int file = chosen - (_keepsLoaded[slot] ? KeptOption + 1 : 1);
+        // After "None".
+        const int file = ChosenOption(SlotDropDowns[slot]) - 1;
         const FileList& files = SlotFiles(slot);
-        if (chosen <= 0 || file < 0 || file >= std::ssize(files)) continue;
+        if (file < 0 || file >= std::ssize(files)) continue;
         SlotName(twin, slot) = files[file].filename;
-        awaited->push_back({fmt::format("{} {}", SlotKind(slot), files[file].filename), files[file],
-                            [slot](DebugStageEditorData& to, std::string_view text) {
-                                return ReplaceTable(to, slot, text);
-                            }});
+        AwaitTable(*awaited, slot, files[file]);
     }
     return twin;
-}
-
-std::string EndlessPlayStageEditor::GetDropDownSelectText(const Dropdown& dropdown) {
-    return dropdown.Caption();
-}
-
-int EndlessPlayStageEditor::FindDropDownValueIndex(const Dropdown& dropDown,
-                                                   const std::string& name) {
-    const Names& options = dropDown.Options;
-    return static_cast<int>(options.rend() - std::find(options.rbegin(), options.rend(), name)) - 1;
-}
-
-void EndlessPlayStageEditor::SetDropDownValueFromText(Dropdown& dropDown, const std::string& name) {
-    const int index = FindDropDownValueIndex(dropDown, name);
-    if (index >= 0) dropDown.ShowValue(index);
 }
 
 }  // namespace Kovra::Debug::StageEditor

@@ -37,44 +37,39 @@ private:
     /// The level table, then the three gimmick layers: each has its list of files and its place
     /// in the twin.
     static constexpr int SlotCount = 1 + GimmickLayerCount;
-    /// The option, after "None", of the table that the loaded twin holds.
-    static constexpr int KeptOption = 1;
+    /// Where a slot's drop-down offers the table that the loaded twin holds: after "None".
+    static constexpr int LoadedPlace = 1;
+    /// What follows the name of a loaded table that the twin names but doesn't hold, such as one
+    /// that a save went without.
+    static constexpr std::string_view WithoutContent = " (content missing)";
 
     static std::string GetLevelFileParentDirectoryName() { return "EndlessLevel"; }
     static std::string GetLayerFileParentDirectoryName() { return "EndlessGimmickTimeLayer"; }
 
-    Dropdown& LevelFileDropdwonList() const { return DropDownNamed("LevelFileListDropDown"); }
-    Dropdown& Layer0FileDropdwonList() const { return DropDownNamed("Layer0FileListDropDown"); }
-    Dropdown& Layer1FileDropdwonList() const { return DropDownNamed("Layer1FileListDropDown"); }
-    Dropdown& Layer2FileDropdwonList() const { return DropDownNamed("Layer2FileListDropDown"); }
-    std::array<Dropdown*, GimmickLayerCount> LayerDropDowns() const {
-        return {&Layer0FileDropdwonList(), &Layer1FileDropdwonList(), &Layer2FileDropdwonList()};
-    }
+    static constexpr const char* SlotDropDowns[SlotCount] = {
+        "LevelFileListDropDown", "Layer0FileListDropDown", "Layer1FileListDropDown",
+        "Layer2FileListDropDown"};
 
-    Dropdown& SlotDropDown(int slot) const;
     FileList& SlotFiles(int slot);
+    static std::string SlotFolder(int slot);
     /// What messages call its table, such as "level table".
     static std::string SlotKind(int slot);
-    /// Its options: "None", the loaded table if it keeps one, then its files.
+    /// Its options: "None", then its files, around the loaded table if it offers one.
     void ShowTableOptions(int slot);
+    /// Has a save read the slot's table from that file into its twin.
+    static void AwaitTable(std::vector<AwaitedTable>& awaited, int slot, ServerFileInfo file);
 
     Routine _UpdateLevelAndLayerFileList();
     Routine UpdateTableList(int slot, std::string folder);
 
-    static std::string GetDropDownSelectText(const Dropdown& dropdown);
-    /// The last option with that text, or -1.
-    static int FindDropDownValueIndex(const Dropdown& dropDown, const std::string& name);
-    /// A name that no option has leaves the choice as it is.
-    static void SetDropDownValueFromText(Dropdown& dropDown, const std::string& name);
-
-    /// The files behind the options that follow "None" and the loaded table.
+    /// The files behind the options that follow "None", beside the loaded table.
     FileList _levelFileInfoList;
     std::array<FileList, GimmickLayerCount> _layerFileInfoLists;
     /// The tables' names and contents as the twin that was loaded last holds them, so that they
     /// are written back as they were, whatever the file server has now.
     DebugStageEditorData _loadedTables;
-    /// Which of them have the option `KeptOption`: those that the twin names.
-    std::array<bool, SlotCount> _keepsLoaded{};
+    /// Which of them the twin names but doesn't hold: a save reads those anew.
+    std::array<bool, SlotCount> _lacksContent{};
 };
 
 }  // namespace Kovra::Debug::StageEditor

@@ -18,6 +18,7 @@ constexpr const char* OverCountInput = "GameOverOzonCount";
 constexpr const char* GimmickOverrideToggle = "IsOverrideGimmickParam";
 constexpr const char* ZevirOverrideToggle = "IsOverrideZevirParam";
 constexpr const char* SoundOverrideToggle = "IsOverrideSound";
+constexpr const char* GimmickChoice = "GimmickIDorTypeDropDown";
 
 const NumberProperties<SinglePlayStageData> StageNumbers = {
     {"PlayTime", &SinglePlayStageData::PlayTime, ""},
@@ -257,18 +258,26 @@ bool SinglePlayStageEditor::IsOverrideZevirParam() const {
 }
 
 std::string SinglePlayStageEditor::GimmickIDorTypeName() const {
+    if (const std::string* loaded = LoadedChoiceOf(GimmickChoice)) return *loaded;
     return GimmickIDorTypeDropDownList().Caption();
 }
 
-void SinglePlayStageEditor::SetGimmickIDorTypeName(const std::string& name) const {
-    SetDropDownItemFromItemName(GimmickIDorTypeDropDownList(), name, -1);
+void SinglePlayStageEditor::SetGimmickIDorTypeName(const std::string& name) {
+    ForgetLoadedChoice(GimmickChoice);
+    Dropdown& list = GimmickIDorTypeDropDownList();
+    if (name.empty() || std::ranges::count(list.Options, name) > 0) {
+        SetDropDownItemFromItemName(list, name, -1);
+    } else {
+        // Such as a gimmick of a newer copy of the game, which a save writes back as it is.
+        ShowLoadedChoice(GimmickChoice, name, LoadedWords(name), 0);
+    }
 }
 
 std::string SinglePlayStageEditor::ZevirIDorTypeName() const {
     return ZevirIDorTypeDropDownList().Caption();
 }
 
-void SinglePlayStageEditor::ChangeShowGimmickLayer() const {
+void SinglePlayStageEditor::ChangeShowGimmickLayer() {
     const int current = CurrentGimmickLayer();
     for (int layer = 0; layer < GimmickLayerCount; ++layer) {
         _gameFieldUI->ShowGimmickLayer(Kovra::GimmickLayer(layer), layer == current);
@@ -279,8 +288,9 @@ void SinglePlayStageEditor::ChangeShowGimmickLayer() const {
         SetGimmickIDorTypeName(_gameFieldUI->GetGimmickID(Kovra::GimmickLayer(current)));
 }
 
-void SinglePlayStageEditor::UpdateGimmickIDDropDown(bool isOverride) const {
+void SinglePlayStageEditor::UpdateGimmickIDDropDown(bool isOverride) {
     const auto& scripts = GimmickDataManager::ScriptNames;
+    ForgetLoadedChoice(GimmickChoice);
     SetOptions(GimmickIDorTypeDropDownList(),
                isOverride ? Names(scripts.begin(), scripts.end()) : _gimmickDataManager->GetIDs());
 }
@@ -317,7 +327,7 @@ void SinglePlayStageEditor::CopyGimmickStatusParamFromUI(GimmickStatusParam& des
         dest.Type = GimmickIDorTypeName();
 }
 
-void SinglePlayStageEditor::CopyGimmickStatusParamToUI(const GimmickStatusParam& src) const {
+void SinglePlayStageEditor::CopyGimmickStatusParamToUI(const GimmickStatusParam& src) {
     SetGimmickIDorTypeName(src.Type);
     ShowNumbers(GimmickNumbers, src);
 }
@@ -422,8 +432,7 @@ DebugStageEditorData SinglePlayStageEditor::CreateDebugStageSaveData(
     CopyEach(twin.EnemyStatusParams, _enemyStatusParams, CopyZevirStatusParam);
 
     twin.IsOverrideSound = ToggleNamed(SoundOverrideToggle).IsOn();
-    for (const SoundChoice& choice : SoundChoices())
-        twin.*choice.Path = ChosenSoundPath(choice.List);
+    for (const SoundChoice& choice : SoundChoices) twin.*choice.Path = ChosenSoundPath(choice);
     return twin;
 }
 
@@ -441,9 +450,7 @@ void SinglePlayStageEditor::_OnLoadDebugData(const DebugStageEditorData* debugSt
     onZevirIDValueChange();
 
     ToggleNamed(SoundOverrideToggle).SetIsOn(twin.IsOverrideSound);
-    for (const SoundChoice& choice : SoundChoices()) {
-        SetDropDownItemFromItemName(choice.List, GetAssetFileName(twin.*choice.Path));
-    }
+    for (const SoundChoice& choice : SoundChoices) ShowSoundPath(choice, twin.*choice.Path);
 }
 
 }  // namespace Kovra::Debug::StageEditor

@@ -71,13 +71,16 @@ protected:
     void _OnCreateTile(SinglePlayStageData stage) override;
     void ShowStage(SinglePlayStageData stage) override;
     void _OnLoadDebugData(const DebugStageEditorData* debugStageData) override;
+    /// With the first of each list of sounds.
+    DebugStageEditorData NewTwin() const override;
     DebugStageEditorData CreateDebugStageSaveData(std::vector<AwaitedTable>* awaited) override;
 
 private:
     /// A drop-down of sounds, and the path in the twin that it sets.
     struct SoundChoice {
-        Dropdown& List;
+        const char* List;
         std::string DebugStageEditorData::*Path;
+        bool IsMusic = false;
     };
 
     void UpdateGauge() const;
@@ -89,7 +92,7 @@ private:
     bool IsShowZevirLayer() const;
     /// Which of the override parameters the chosen Zevir has, or -1.
     int CurrentEditZevirParamterIndex() const;
-    void ChangeShowGimmickLayer() const;
+    void ChangeShowGimmickLayer();
     void ChangeShowZevirLayer() const { _gameFieldUI->ShowZevirLayer(IsShowZevirLayer()); }
 
     bool IsOverrideGimmickParam() const;
@@ -100,43 +103,35 @@ private:
     }
     Dropdown& ZevirIDorTypeDropDownList() const { return DropDownNamed("ZevirIDorTypeDropDown"); }
     std::string GimmickIDorTypeName() const;
-    /// A name that isn't offered leaves the drop-down blank, so that any option can be chosen.
-    void SetGimmickIDorTypeName(const std::string& name) const;
+    /// A name that isn't offered is offered as it was loaded, and an empty one leaves the
+    /// drop-down blank, so that any option can be chosen.
+    void SetGimmickIDorTypeName(const std::string& name);
     std::string ZevirIDorTypeName() const;
-    void UpdateGimmickIDDropDown(bool isOverride) const;
+    void UpdateGimmickIDDropDown(bool isOverride);
     void UpdateZevirIDDropDown(bool isOverride) const;
 
     void CopyGimmickStatusParamFromUI(GimmickStatusParam& dest) const;
-    void CopyGimmickStatusParamToUI(const GimmickStatusParam& src) const;
+    void CopyGimmickStatusParamToUI(const GimmickStatusParam& src);
     static void CopyGimmickStatusParam(GimmickStatusParam& dest, const GimmickStatusParam& src);
     void CopyZevirStatusParamFromUI(EnemyDataParam& dest) const;
     void CopyZevirStatusParamToUI(const EnemyDataParam& src) const;
     static void CopyZevirStatusParam(EnemyDataParam& dest, const EnemyDataParam& src);
 
-    Dropdown& BGMDropdwonList() const { return DropDownNamed("BGMSoundDropDown"); }
-    Dropdown& FirstComboSEDropDownList() const { return DropDownNamed("FirstComboSEDropDown"); }
-    Dropdown& TwoComboSEDropDownList() const { return DropDownNamed("TwoComboSEDropDown"); }
-    Dropdown& ThreeComboSEDropDownList() const { return DropDownNamed("ThreeComboSEDropDown"); }
-    Dropdown& FourComboSEDropDownList() const { return DropDownNamed("FourComboSEDropDown"); }
-    Dropdown& FiveComboSEDropDownList() const { return DropDownNamed("FiveComboSEDropDown"); }
-    Dropdown& OtherComboSEDropDownList() const { return DropDownNamed("OtherComboSEDropDown"); }
-    Dropdown& TetriminoPutSEDropDownList() const { return DropDownNamed("TetriminoPutSEDropDown"); }
-    Dropdown& TetriminoCancelSEDropDownList() const {
-        return DropDownNamed("TetriminoCancelSEDropDown");
-    }
-    Dropdown& TetriminoDeleteSEDropDownList() const {
-        return DropDownNamed("TetriminoDeleteSEDropDown");
-    }
     /// The music first, then the effects.
-    std::array<SoundChoice, 10> SoundChoices() const;
+    static const SoundChoice SoundChoices[10];
     void UpdateSoundList();
     static std::string GetSoundTrialDirectoryPath();
     /// The designer's own files in that folder, then the shipped ones.
     static Names GetSoundItemNames(const std::string& folder);
     static Names GetBGMSoundItemNames() { return GetSoundItemNames("BGM"); }
     static Names GetSESoundItemNames() { return GetSoundItemNames("SE"); }
-    /// The resource path of the sound that a drop-down shows; empty when it has no options.
-    std::string ChosenSoundPath(const Dropdown& dropDown) const;
+    /// The resource path of the sound of that name in the list; empty for none.
+    std::string SoundPath(const SoundChoice& choice, const std::string& name) const;
+    /// The path of the sound chosen in the list, or the one that was loaded; empty when the list
+    /// has no options.
+    std::string ChosenSoundPath(const SoundChoice& choice) const;
+    /// Chooses the option that gives the path, or else offers the path as it was loaded.
+    void ShowSoundPath(const SoundChoice& choice, const std::string& path);
 
     Ref<RateGaugeUI> _rateGaugeUI;
     std::optional<GimmickDataManager> _gimmickDataManager;
