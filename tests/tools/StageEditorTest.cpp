@@ -651,6 +651,7 @@ TEST_F(StageEditorTest, TheListOutlastsAServerThatMisbehaves) {
          {"a.json", "a.debug.json", "notes.txt", "../b.json", "x\\..\\..\\c.json", "/d.json"}) {
         Server.Store(std::string("./Stage/") + name, "{}");
     }
+    Server.Store("./Stage/a.debug.json", R"({"FileName":"a"})");
     OpenSingle();
     Save("mine");
     Press("ConnectButton");
@@ -1396,7 +1397,9 @@ TEST_F(StageEditorTest, ADamagedTwinRefusesTheLoadAndChangesNothing) {
     const Case cases[] = {
         {"damaged", half, "its braces don't pair up"},
         {"damaged", "", "it is empty"},
+        {"damaged", "[]", "it names none of its fields"},
         {"remote", half, "its braces don't pair up"},
+        {"remote", R"({"Exist":true})", "it names none of its fields"},
     };
     for (const Case& example : cases) {
         SCOPED_TRACE(example.Why);
@@ -1646,6 +1649,64 @@ TEST_F(EndlessSaveTest, OverwriteWritesBackTheTablesThatLoadRead) {
     Choose("LevelFileListDropDown", "calm.json");
     PressFor("OverwriteButton", "Saved");
     EXPECT_EQ(TwinOf(Saved("mine", false)).EndlessPlayLevelData.GetParamAt(0).FinishTime, 1);
+}
+
+TEST_F(EndlessSaveTest, AnAnswerThatIsNoTableIsLeftOutOfTheSave) {
+    OpenConnected();
+    Type("SaveFileNameInputField", "odd");
+    for (const std::string text :
+         {"{}", "[]", R"({"Exist":true})", R"({"FileList":["steep.json"]})"}) {
+        SCOPED_TRACE(text);
+        Server.Store("./EndlessLevel/steep.json", text);
+        PressFor("SaveButton", "SAVE: saved ");
+        EXPECT_EQ(Label("#Message"),
+                  "SAVE: saved " + LocalFile("odd.json").string() +
+                      " without its level table steep.json: it names none of its fields");
+        EXPECT_THAT(TwinOf(Saved("odd", false)).EndlessPlayLevelData.Items, IsEmpty());
+    }
+}
+
+TEST_F(EndlessSaveTest, AnAnswerToAnotherRequestIsRefusedAndPutsTheLinkBackInStep) {
+    OpenConnected();
+    const SavedPair mine = Save("mine");
+    Server.Store("./Endless/remote.json", mine.Stage);
+    Server.Store("./Endless/remote.debug.json", mine.Twin);
+    List();
+    Choose("StageFileListDropDown", "remote.json");
+    struct Case {
+        const char* Button;
+        /// The answers that the server gives before it falls one behind.
+        int GoodReplies;
+        std::string Refusal;
+    };
+    const Case cases[] = {
+        // The table's text is the answer about the table.
+        {"SaveButton", 1,
+         "SAVE: saved " + LocalFile("mine.json").string() +
+             " without its level table steep.json: it names none of its fields"},
+        // The answer about the twin is the stage's text.
+        {"LoadButton", 2,
+         "LOAD: the file server's answer about ./Endless/remote.debug.json is no ExistFileData: "
+         "it names none of its fields"},
+        // The twin's text is the answer about the twin.
+        {"LoadButton", 3, "Can't load remote.debug.json: it names none of its fields"},
+        // The list is the text of the table that the last save read.
+        {"ListButton", 0, "LIST: the file server's list of ./Endless is no list of files: "},
+    };
+    for (const Case& example : cases) {
+        SCOPED_TRACE(example.Refusal);
+        Server.RepeatReply(example.GoodReplies);
+        PressFor(example.Button, example.Refusal);
+        EXPECT_THAT(Label("#Message"), testing::StartsWith(example.Refusal));
+        TakeErrors();
+        // The answers match their requests again.
+        PressFor("SaveButton", "Saved " + LocalFile("mine.json").string());
+        EXPECT_EQ(Saved("mine", false).Twin, mine.Twin);
+    }
+    List();
+    EXPECT_EQ(TextOf("StageFileListDropDown"), "--- server data");
+    Choose("StageFileListDropDown", "remote.json");
+    PressFor("LoadButton", "Loaded remote.json");
 }
 
 TEST_F(StageEditorTest, AStageWithoutATwinLoadsWithWhatATwinSetsAsANewEditorHasIt) {

@@ -190,6 +190,10 @@ private:
     /// down; throws `NoAnswer` when it drops or stays silent for five seconds.
     RoutineOf<std::string> SendTcpMessageAndResultMessage(std::string json);
     RoutineOf<std::string> AwaitReply();
+    /// Closes the link, if it is up, and opens a new one to the same host: an answer that is no
+    /// answer to its request may be that of an earlier one, which would put every later answer one
+    /// behind its request. A failure is reported.
+    void ConnectAnew();
 
     std::string LocalFolder() const;
     std::vector<ServerFileInfo> ListLocalFiles() const;

@@ -63,16 +63,6 @@ bool IsPlainFile(const fs::directory_entry& entry) {
     return isPlainFile;
 }
 
-/// The file server's answer as the record that it must be. One that names none of its fields,
-/// such as `{}`, says nothing, and is refused as text that is no such record is: read with the
-/// fields' defaults, it would pass for "there is no such file", or for an empty folder.
-template <Record T>
-T ReadAnswer(std::string_view reply) {
-    T answer{};
-    if (ReadRecordText(reply, ValueOf(answer)) == 0) throw Error("it names none of its fields");
-    return answer;
-}
-
 /// Gathers the files that `_save` is given while it lives.
 class Gathering {
 public:
@@ -161,9 +151,14 @@ RoutineOf<std::string> BaseStageEditor::AwaitReply() {
         if (!isConnected || Time::RealtimeSinceStartup() >= deadline) break;
         co_await NextFrame{};
     }
-    // The reply may yet come, and would pass for the next request's. On a new connection it can't.
-    if (IsTcpConnect()) Connect(_tcpClient->ServerIp());
+    // The reply may yet come, and would pass for the next request's.
+    ConnectAnew();
     throw NoAnswer();
+}
+
+void BaseStageEditor::ConnectAnew() {
+    // A new connection owes no reply.
+    if (IsTcpConnect()) Connect(_tcpClient->ServerIp());
 }
 
 RoutineOf<std::optional<std::string>> BaseStageEditor::LoadText(Target type,
@@ -184,6 +179,7 @@ RoutineOf<std::optional<std::string>> BaseStageEditor::LoadText(Target type,
     try {
         existence = ReadAnswer<ExistFileData>(reply);
     } catch (const Error& error) {
+        ConnectAnew();
         throw ActionFailure("the file server's answer about {} is no {}: {}", fileFullPath,
                             TypeName<ExistFileData>(), error.what());
     }
@@ -210,6 +206,7 @@ RoutineOf<std::vector<ServerFileInfo>> BaseStageEditor::ListServerFiles(std::str
     try {
         names = ReadAnswer<FileListData>(reply).FileList;
     } catch (const Error& error) {
+        ConnectAnew();
         throw ActionFailure("the file server's list of {} is no list of files: {}", directory,
                             error.what());
     }
@@ -301,11 +298,17 @@ Routine BaseStageEditor::_OnLoad() {
     // Only a missing twin is none: a stage shown without its damaged twin would be saved over it
     // with the last stage's values.
     if (twinText) {
-        twin = InFile(StageDebugFile::PathBeside(file.filename), [&] {
-            if (twinText->empty()) throw Error("it is empty");
-            if (!CheckPairsOfCurlyBracket(*twinText)) throw Error("its braces don't pair up");
-            return FromJson<DebugStageEditorData>(*twinText);
-        });
+        try {
+            twin = InFile(StageDebugFile::PathBeside(file.filename), [&] {
+                if (twinText->empty()) throw Error("it is empty");
+                if (!CheckPairsOfCurlyBracket(*twinText)) throw Error("its braces don't pair up");
+                return ReadAnswer<DebugStageEditorData>(*twinText);
+            });
+        } catch (const Error&) {
+            // The server's text that is no twin may be its answer to another request.
+            if (file.type == Target::Server) ConnectAnew();
+            throw;
+        }
         twin->FileName = name;
     }
 
@@ -423,6 +426,8 @@ Routine BaseStageEditor::ReceiveTables(std::shared_ptr<PendingSave> save) {
             if (text) growth = table.Fill(save->Twin, *text);
         } catch (const Error& error) {
             why = error.what();
+            // Text that is no table may be the answer to another request.
+            if (table.File.type == Target::Server) ConnectAnew();
         }
         if (!why.empty()) {
             save->Lacks.push_back(fmt::format("its {}: {}", table.Name, why));

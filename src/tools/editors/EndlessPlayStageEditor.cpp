@@ -27,7 +27,7 @@ void CopyTable(DebugStageEditorData& to, DebugStageEditorData& from, int slot) {
 /// Gives the number of bytes by which the table's text grows.
 template <Record Table>
 std::ptrdiff_t Replace(Table& table, std::string_view text) {
-    Table read = FromJson<Table>(text);
+    Table read = ReadAnswer<Table>(text);
     const std::ptrdiff_t before = std::ssize(ToJson(table));
     table = std::move(read);
     return std::ssize(ToJson(table)) - before;
