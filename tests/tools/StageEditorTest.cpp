@@ -1651,6 +1651,50 @@ TEST_F(EndlessSaveTest, OverwriteWritesBackTheTablesThatLoadRead) {
     EXPECT_EQ(TwinOf(Saved("mine", false)).EndlessPlayLevelData.GetParamAt(0).FinishTime, 1);
 }
 
+TEST_F(EndlessSaveTest, ALoadOfAFileThatASaveIsToWriteIsRefused) {
+    OpenConnected();
+    Choose("LevelFileListDropDown", "None");
+    Type("GameOverOzonCount", "1");
+    Save("a");
+    List();
+    Choose("LevelFileListDropDown", "steep.json");
+    Type("GameOverOzonCount", "9");
+    PressUnanswered("SaveButton");
+    Choose("StageFileListDropDown", "a.json");
+    PressFor("LoadButton", "Can't load a.json: its save is still waiting for the file server");
+    EXPECT_EQ(TextOf("GameOverOzonCount"), "9");
+    Server.SetManner(FileServer::Manner::Answers);
+    EXPECT_TRUE(
+        Game->StepUntil([&] { return Logged.Contains("Saved " + LocalFile("a.json").string()); }));
+    PressFor("LoadButton", "Loaded a.json");
+    EXPECT_EQ(TextOf("GameOverOzonCount"), "9");
+
+    // A save of the server's file, pressed while LOAD reads it, is written between the stage and
+    // its twin.
+    Server.Store("./Endless/far.json", Saved("a", false).Stage);
+    Server.Store("./Endless/far.debug.json", Saved("a", false).Twin);
+    List();
+    Choose("StageFileListDropDown", "far.json");
+    PressUnanswered("LoadButton");
+    Game->Step(5);
+    Type("GameOverOzonCount", "4");
+    Type("SaveFileNameInputField", "far");
+    Press("SaveToServerToggle");
+    Press("SaveButton");
+    Press("SaveToServerToggle");
+    Server.SetManner(FileServer::Manner::Answers);
+    EXPECT_TRUE(Game->StepUntil(
+        [&] { return Label("#Message").starts_with("Can't load far.json: it was saved"); }));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("its save is still waiting"),
+                                          HasSubstr("it was saved while it was read")));
+    EXPECT_THAT(Server.Read("./Endless/far.json"),
+                testing::StartsWith(R"({"GameOverOzonCount":4,)"));
+    Choose("StageFileListDropDown", "far.json");
+    Type("GameOverOzonCount", "1");
+    PressFor("LoadButton", "Loaded far.json");
+    EXPECT_EQ(TextOf("GameOverOzonCount"), "4");
+}
+
 TEST_F(EndlessSaveTest, AnAnswerThatIsNoTableIsLeftOutOfTheSave) {
     OpenConnected();
     Type("SaveFileNameInputField", "odd");

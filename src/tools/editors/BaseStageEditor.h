@@ -218,6 +218,14 @@ private:
         /// Whether it has been written, or has failed.
         bool IsDone = false;
     };
+    /// A LOAD under way, and whether a save of its file has been pressed since it began, which
+    /// may write that file after LOAD has read it.
+    struct Reading {
+        ServerFileInfo File;
+        bool IsOvertaken = false;
+    };
+    /// Throws when a save of the file waits: LOAD would show what the save then writes over.
+    void CheckNotSaving(const ServerFileInfo& file) const;
     /// Takes what a save writes from the screen. Throws for a faulty input.
     std::shared_ptr<PendingSave> TakeSave(std::string saveFilePath, Target type);
     /// Reads the tables that the save awaits, in turn, unless it is written meanwhile.
@@ -263,6 +271,8 @@ private:
     std::vector<Files::Content>* _gathered = nullptr;
     /// The saves that wait, in the order in which they were pressed.
     std::vector<std::shared_ptr<PendingSave>> _pendingSaves;
+    /// Those of the LOADs under way; each holds its own.
+    std::vector<std::weak_ptr<Reading>> _readings;
     /// Whether a finger is down that didn't land on a control, or on an open list.
     bool _isPainting = false;
     /// Whether the stroke has reached something to paint: as it does, it begins as an action.

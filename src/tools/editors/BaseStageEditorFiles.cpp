@@ -90,6 +90,12 @@ Names WorkingFilesBeside(const ServerFileInfo& file) {
     return names;
 }
 
+/// Whether a save to the path writes that file.
+bool IsSameFile(const ServerFileInfo& file, const std::string& path, IO::File::Target type) {
+    return file.type == type &&
+           fs::path(file.FullPath()).lexically_normal() == fs::path(path).lexically_normal();
+}
+
 /// Runs `step`, and names the file in what it throws.
 template <class Step>
 auto InFile(const std::string& name, Step step) {
@@ -281,6 +287,9 @@ Routine BaseStageEditor::_OnLoad() {
         throw Error("Can't load {:?}: its name holds a control character", file.filename);
     }
     const std::string name = fs::path(file.filename).stem();
+    CheckNotSaving(file);
+    const auto reading = std::make_shared<Reading>(Reading{file});
+    _readings.push_back(reading);
 
     const std::optional<std::string> stageText = co_await _LoadSync(file);
     if (!stageText || stageText->empty()) {
@@ -312,6 +321,14 @@ Routine BaseStageEditor::_OnLoad() {
         twin->FileName = name;
     }
 
+    // Or the screen would show what that save then writes over, and OVERWRITE write it back.
+    CheckNotSaving(file);
+    if (reading->IsOvertaken) {
+        throw Error(
+            "Can't load {}: it was saved while it was read, so what was read may be old. "
+            "LOAD it again",
+            file.filename);
+    }
     InFile(file.filename, [&] { _OnLoad(stage, twin ? &*twin : nullptr); });
     _currentSelectStageInfo = file;
     SetSaveFileName(name);
@@ -367,6 +384,12 @@ Routine BaseStageEditor::_saveStageData(std::string saveFilePath, Target type) {
             name, Files::LongestName);
     }
     const std::shared_ptr<PendingSave> save = TakeSave(std::move(saveFilePath), type);
+    std::erase_if(_readings,
+                  [](const std::weak_ptr<Reading>& reading) { return reading.expired(); });
+    for (const std::weak_ptr<Reading>& weak : _readings) {
+        if (const auto reading = weak.lock(); IsSameFile(reading->File, save->Path, type))
+            reading->IsOvertaken = true;
+    }
     // Saves are written in the order in which they were pressed, so that one that waited longer
     // never writes over a later one.
     if (!save->Awaited.empty() || !_pendingSaves.empty()) {
@@ -383,6 +406,17 @@ Routine BaseStageEditor::_saveStageData(std::string saveFilePath, Target type) {
         if (failure) std::rethrow_exception(failure);
     }
     if (!save->IsDone) WriteSave(*save);
+}
+
+void BaseStageEditor::CheckNotSaving(const ServerFileInfo& file) const {
+    for (const std::shared_ptr<PendingSave>& save : _pendingSaves) {
+        if (!save->IsDone && IsSameFile(file, save->Path, save->Type)) {
+            throw Error(
+                "Can't load {}: its save is still waiting for the file server. LOAD it again "
+                "once it is saved",
+                file.filename);
+        }
+    }
 }
 
 std::shared_ptr<BaseStageEditor::PendingSave> BaseStageEditor::TakeSave(std::string saveFilePath,
