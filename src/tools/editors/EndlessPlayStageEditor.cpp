@@ -24,18 +24,12 @@ void CopyTable(DebugStageEditorData& to, DebugStageEditorData& from, int slot) {
     }
 }
 
-/// Gives the number of bytes by which the table's text grows.
-template <Record Table>
-std::ptrdiff_t Replace(Table& table, std::string_view text) {
-    Table read = ReadAnswer<Table>(text);
-    const std::ptrdiff_t before = std::ssize(ToJson(table));
-    table = std::move(read);
-    return std::ssize(ToJson(table)) - before;
-}
-
-std::ptrdiff_t ReplaceTable(DebugStageEditorData& twin, int slot, std::string_view text) {
-    return slot == 0 ? Replace(twin.EndlessPlayLevelData, text)
-                     : Replace(twin.EndlessGimmickTimeDataArray.at(slot - 1), text);
+void ReplaceTable(DebugStageEditorData& twin, int slot, std::string_view text) {
+    if (slot == 0) {
+        twin.EndlessPlayLevelData = ReadAnswer<EndlessPlayLevelData>(text);
+    } else {
+        twin.EndlessGimmickTimeDataArray.at(slot - 1) = ReadAnswer<GimmickTimeData>(text);
+    }
 }
 
 }  // namespace
@@ -148,7 +142,7 @@ DebugStageEditorData EndlessPlayStageEditor::CreateDebugStageSaveData(
         SlotName(twin, slot) = files[file].filename;
         awaited->push_back({fmt::format("{} {}", SlotKind(slot), files[file].filename), files[file],
                             [slot](DebugStageEditorData& to, std::string_view text) {
-                                return ReplaceTable(to, slot, text);
+                                ReplaceTable(to, slot, text);
                             }});
     }
     return twin;
