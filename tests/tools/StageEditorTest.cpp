@@ -1466,6 +1466,25 @@ TEST_F(StageEditorTest, ADamagedTwinRefusesTheLoadAndChangesNothing) {
         EXPECT_EQ(TextOf("WdithInputField"), "3");
         PressFor("OverwriteButton", "Saved " + LocalFile("kept.json").string());
     }
+
+    // Nor is a link that drops once the stage has come, before the twin is asked about.
+    Press("ConnectButton");
+    Load("kept.json");
+    List();
+    Choose("StageFileListDropDown", "remote.json");
+    std::atomic<bool> isStageAsked = false;
+    Server.SpoilReply(1, [&](const std::string& text) {
+        isStageAsked = true;
+        // So that the stage comes, and the link drops, between two frames.
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return DebugTcpFrame::Encode(text);
+    });
+    Press("LoadButton");
+    ASSERT_TRUE(Game->StepUntil([&] { return isStageAsked.load(); }));
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_TRUE(StepUntilMessage("LOAD: the file server is not connected")) << Label("#Message");
+    EXPECT_EQ(TextOf("WdithInputField"), "3");
+    PressFor("OverwriteButton", "Saved " + LocalFile("kept.json").string());
 }
 
 /// An endless editor connected to a server with two level tables, the first chosen.
