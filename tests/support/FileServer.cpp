@@ -40,6 +40,11 @@ void FileServer::SpoilReply(int goodReplies, std::function<std::string(const std
     _spoil = std::move(spoil);
 }
 
+void FileServer::RepeatReply(int goodReplies) {
+    const std::scoped_lock lock(_mutex);
+    _repeatAfter = goodReplies;
+}
+
 void FileServer::Store(const std::string& path, std::string text) {
     const std::scoped_lock lock(_mutex);
     _files[path] = std::move(text);
@@ -58,6 +63,8 @@ void FileServer::Run(std::stop_token stop) {
             connection = std::move(next);
             reader = {};
             _replies.clear();
+            const std::scoped_lock lock(_mutex);
+            _repeatAfter.reset();
         }
         if (connection) {
             reader.Append(connection->Receive());
@@ -80,7 +87,9 @@ void FileServer::Serve(const std::string& request, TcpConnection& connection) {
             connection.Send(std::exchange(_spoil, nullptr)(text));
             return connection.Close();
         }
-        _replies.push_back(text);
+        const bool isBehind = _repeatAfter && (*_repeatAfter)-- <= 0;
+        _replies.push_back(isBehind ? std::exchange(_lastReply, text) : text);
+        _lastReply = text;
         Answer(connection);
     };
     if (type == "OutPut") {

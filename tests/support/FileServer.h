@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -27,6 +28,9 @@ public:
     /// Gives `goodReplies` as usual, then sends what `spoil` makes of the next one's payload,
     /// unframed, and hangs up.
     void SpoilReply(int goodReplies, std::function<std::string(const std::string&)> spoil);
+    /// Gives `goodReplies` as usual, then repeats the last of them in place of the next one's,
+    /// and stays one behind until the next connection, as a server may that answers twice.
+    void RepeatReply(int goodReplies);
     /// Paths are as the requests give them: "./Stage/a.json".
     void Store(const std::string& path, std::string text);
     /// Empty for a file that it doesn't have.
@@ -44,6 +48,9 @@ private:
     Manner _manner = Manner::Answers;
     int _goodReplies = 0;
     std::function<std::string(const std::string&)> _spoil;
+    /// How many replies it gives before it falls behind; none while it keeps up.
+    std::optional<int> _repeatAfter;
+    std::string _lastReply;
     std::map<std::string, std::string> _files;
     /// Owed on the present connection. Only the thread touches them.
     std::deque<std::string> _replies;

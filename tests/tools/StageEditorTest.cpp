@@ -17,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/services/Files.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/controls/Dropdown.h"
 #include "engine/ui/graphics/Text.h"
 #include "foundation/application/Main.h"
 #include "foundation/link/DebugTcpFrame.h"
@@ -671,6 +672,7 @@ TEST_F(StageEditorTest, TheListOutlastsAServerThatMisbehaves) {
          {"a.json", "a.debug.json", "notes.txt", "../b.json", "x\\..\\..\\c.json", "/d.json"}) {
         Server.Store(std::string("./Stage/") + name, "{}");
     }
+    Server.Store("./Stage/a.debug.json", R"({"FileName":"a"})");
     OpenSingle();
     Save("mine");
     Press("ConnectButton");
@@ -1349,6 +1351,29 @@ TEST_F(StageEditorTest, AListListsWhatItCanAndSaysWhatItCant) {
     }
 }
 
+TEST_F(StageEditorTest, AListHoldsNoMoreFilesOfTheServerThanItsLongest) {
+    constexpr std::size_t longest = BaseStageEditor::LongestList;
+    // Their twins are no files of the list.
+    for (std::size_t i = 0; i <= longest; ++i) {
+        Server.Store(fmt::format("./Stage/{:04}.json", i), "{}");
+        Server.Store(fmt::format("./Stage/{:04}.debug.json", i), "{}");
+    }
+    OpenSingle();
+    Save("mine");
+    Press("ConnectButton");
+    PressFor("ListButton", fmt::format("LIST: the file server has more than {} files in ./Stage; "
+                                       "the list holds the first {}",
+                                       longest, longest));
+    Names options;
+    for (const Ref<Dropdown>& list : World::FindAll<Dropdown>()) {
+        if (list->Object().Name == "StageFileListDropDown") options = list->Options;
+    }
+    ASSERT_EQ(options.size(), longest + 3);
+    EXPECT_EQ(options[longest], fmt::format("{:04}.json", longest - 1));
+    EXPECT_THAT(Names(options.end() - 2, options.end()),
+                ElementsAre("--- local data", "mine.json"));
+}
+
 TEST_F(StageEditorTest, ALoadNamesTheWorkingFilesThatASaveCutShortMayHaveLeft) {
     OpenSingle();
     MakeBoard(2, 2);
@@ -1500,7 +1525,9 @@ TEST_F(StageEditorTest, ADamagedTwinRefusesTheLoadAndChangesNothing) {
     const Case cases[] = {
         {"damaged", half, "its braces don't pair up"},
         {"damaged", "", "it is empty"},
+        {"damaged", "[]", "it names none of its fields"},
         {"remote", half, "its braces don't pair up"},
+        {"remote", R"({"Exist":true})", "it names none of its fields"},
     };
     for (const Case& example : cases) {
         SCOPED_TRACE(example.Why);
@@ -1543,6 +1570,25 @@ TEST_F(StageEditorTest, ADamagedTwinRefusesTheLoadAndChangesNothing) {
         EXPECT_EQ(TextOf("WdithInputField"), "3");
         PressFor("OverwriteButton", "Saved " + LocalFile("kept.json").string());
     }
+
+    // Nor is a link that drops once the stage has come, before the twin is asked about.
+    Press("ConnectButton");
+    Load("kept.json");
+    List();
+    Choose("StageFileListDropDown", "remote.json");
+    std::atomic<bool> isStageAsked = false;
+    Server.SpoilReply(1, [&](const std::string& text) {
+        isStageAsked = true;
+        // So that the stage comes, and the link drops, between two frames.
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return DebugTcpFrame::Encode(text);
+    });
+    Press("LoadButton");
+    ASSERT_TRUE(Game->StepUntil([&] { return isStageAsked.load(); }));
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_TRUE(StepUntilMessage("LOAD: the file server is not connected")) << Label("#Message");
+    EXPECT_EQ(TextOf("WdithInputField"), "3");
+    PressFor("OverwriteButton", "Saved " + LocalFile("kept.json").string());
 }
 
 /// An endless editor connected to a server with two level tables, the first chosen.
@@ -1670,27 +1716,36 @@ TEST_F(EndlessSaveTest, ASaveThatWaitsIsWrittenAtOnceWhenTheEditorClosesOrTheApp
 }
 
 TEST_F(EndlessSaveTest, ASaveThatLoadCouldNotReadIsRefusedBeforeAnyWrite) {
-    // Each empty item is written with its defaults, so the twin grows far beyond the table.
-    const auto items = [](std::size_t bytes) {
-        std::string text = R"({"Items":[{})";
-        while (text.size() + 5 <= bytes) text += ",{}";
+    const auto items = [](std::string_view item, std::size_t bytes) {
+        std::string text = R"({"Items":[)" + std::string(item);
+        while (text.size() + item.size() + 3 <= bytes) (text += ',') += item;
         return text + "]}";
     };
-    Server.Store("./EndlessLevel/many.json", items(1 << 20));
-    Server.Store("./EndlessGimmickTimeLayer/many.json", items(1 << 20));
-    Server.Store("./EndlessLevel/huge.json", items((1 << 20) + 8));
+    constexpr std::size_t longest = BaseStageEditor::LongestTwin;
+    // Each empty item is written with its defaults, so the twin grows far beyond the table.
+    Server.Store("./EndlessLevel/huge.json", items("{}", longest + 8));
+    Server.Store("./EndlessGimmickTimeLayer/many.json", items("{}", longest));
+    // Tables that fit the twin one by one, but not all together.
+    Server.Store("./EndlessLevel/some.json",
+                 items(R"({"ID":0,"Params":{"AscentOzonGauge":1,"FinishTime":2}})", longest / 3));
+    Server.Store("./EndlessGimmickTimeLayer/some.json",
+                 items(R"({"ID":0,"Params":{"Enable":true,"Interval":1,"SpawnCount":1,)"
+                       R"("SpawnHoleTime":1,"OptionParam1":0,"OptionParam2":0}})",
+                       longest / 3));
     OpenConnected();
     struct Case {
         bool ToServer;
         Names Choices;
-        const char* Refusal;
+        std::string Refusal;
     };
     const Case cases[] = {
-        {false, {"huge.json"}, "its level table huge.json: it is longer than the 1048576 bytes"},
+        {false,
+         {"huge.json"},
+         fmt::format("its level table huge.json: it is longer than the {} bytes", longest)},
         {true, {"None", "many.json"}, "its gimmick layer 0 table many.json would take"},
         {false,
-         {"many.json", "many.json", "many.json", "many.json"},
-         "its gimmick layer 1 table many.json would take"},
+         {"some.json", "some.json", "some.json", "None"},
+         "its gimmick layer 1 table some.json would take"},
     };
     const char* dropDowns[] = {"LevelFileListDropDown", "Layer0FileListDropDown",
                                "Layer1FileListDropDown", "Layer2FileListDropDown"};
@@ -1795,6 +1850,172 @@ TEST_F(EndlessSaveTest, ATableThatATwinNamesButDoesntHoldIsReadAnewBySaves) {
         "EndlessLevel";
     PressFor("OverwriteButton", refusal);
     EXPECT_THAT(TakeErrors(), ElementsAre(refusal));
+}
+
+TEST_F(EndlessSaveTest, ALoadOfAFileThatASaveIsToWriteIsRefused) {
+    OpenConnected();
+    Choose("LevelFileListDropDown", "None");
+    Type("GameOverOzonCount", "1");
+    Save("a");
+    List();
+    Choose("LevelFileListDropDown", "steep.json");
+    Type("GameOverOzonCount", "9");
+    PressUnanswered("SaveButton");
+    Choose("StageFileListDropDown", "a.json");
+    PressFor("LoadButton", "Can't load a.json: its save is still waiting for the file server");
+    EXPECT_EQ(TextOf("GameOverOzonCount"), "9");
+    Server.SetManner(FileServer::Manner::Answers);
+    EXPECT_TRUE(
+        Game->StepUntil([&] { return Logged.Contains("Saved " + LocalFile("a.json").string()); }));
+    PressFor("LoadButton", "Loaded a.json");
+    EXPECT_EQ(TextOf("GameOverOzonCount"), "9");
+
+    // A save of the server's file, pressed while LOAD reads it, is written between the stage and
+    // its twin.
+    Server.Store("./Endless/far.json", Saved("a", false).Stage);
+    Server.Store("./Endless/far.debug.json", Saved("a", false).Twin);
+    List();
+    Choose("StageFileListDropDown", "far.json");
+    PressUnanswered("LoadButton");
+    Game->Step(5);
+    Type("GameOverOzonCount", "4");
+    Type("SaveFileNameInputField", "far");
+    Press("SaveToServerToggle");
+    Press("SaveButton");
+    Press("SaveToServerToggle");
+    Server.SetManner(FileServer::Manner::Answers);
+    EXPECT_TRUE(Game->StepUntil(
+        [&] { return Label("#Message").starts_with("Can't load far.json: it was saved"); }));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("its save is still waiting"),
+                                          HasSubstr("it was saved while it was read")));
+    EXPECT_THAT(Server.Read("./Endless/far.json"),
+                testing::StartsWith(R"({"GameOverOzonCount":4,)"));
+    Choose("StageFileListDropDown", "far.json");
+    Type("GameOverOzonCount", "1");
+    PressFor("LoadButton", "Loaded far.json");
+    EXPECT_EQ(TextOf("GameOverOzonCount"), "4");
+}
+
+TEST_F(EndlessSaveTest, AnAnswerThatIsNoTableIsLeftOutOfTheSave) {
+    OpenConnected();
+    Type("SaveFileNameInputField", "odd");
+    for (const std::string text :
+         {"{}", "[]", R"({"Exist":true})", R"({"FileList":["steep.json"]})"}) {
+        SCOPED_TRACE(text);
+        Server.Store("./EndlessLevel/steep.json", text);
+        PressFor("SaveButton", "SAVE: saved ");
+        EXPECT_EQ(Label("#Message"),
+                  "SAVE: saved " + LocalFile("odd.json").string() +
+                      " without its level table steep.json: it names none of its fields");
+        EXPECT_THAT(TwinOf(Saved("odd", false)).EndlessPlayLevelData.Items, IsEmpty());
+    }
+}
+
+TEST_F(EndlessSaveTest, AnAnswerToAnotherRequestIsRefusedAndPutsTheLinkBackInStep) {
+    OpenConnected();
+    const SavedPair mine = Save("mine");
+    Server.Store("./Endless/remote.json", mine.Stage);
+    Server.Store("./Endless/remote.debug.json", mine.Twin);
+    List();
+    Choose("StageFileListDropDown", "remote.json");
+    struct Case {
+        const char* Button;
+        /// The answers that the server gives before it falls one behind.
+        int GoodReplies;
+        std::string Refusal;
+    };
+    const Case cases[] = {
+        // The table's text is the answer about the table.
+        {"SaveButton", 1,
+         "SAVE: saved " + LocalFile("mine.json").string() +
+             " without its level table steep.json: it names none of its fields"},
+        // The answer about the twin is the stage's text.
+        {"LoadButton", 2,
+         "LOAD: the file server's answer about ./Endless/remote.debug.json is no ExistFileData: "
+         "it names none of its fields"},
+        // The twin's text is the answer about the twin.
+        {"LoadButton", 3, "Can't load remote.debug.json: it names none of its fields"},
+        // The list is the text of the table that the last save read.
+        {"ListButton", 0, "LIST: the file server's list of ./Endless is no list of files: "},
+    };
+    for (const Case& example : cases) {
+        SCOPED_TRACE(example.Refusal);
+        Server.RepeatReply(example.GoodReplies);
+        PressFor(example.Button, example.Refusal);
+        EXPECT_THAT(Label("#Message"), testing::StartsWith(example.Refusal));
+        TakeErrors();
+        // The answers match their requests again.
+        PressFor("SaveButton", "Saved " + LocalFile("mine.json").string());
+        EXPECT_EQ(Saved("mine", false).Twin, mine.Twin);
+    }
+    List();
+    EXPECT_EQ(TextOf("StageFileListDropDown"), "--- server data");
+    Choose("StageFileListDropDown", "remote.json");
+    PressFor("LoadButton", "Loaded remote.json");
+}
+
+TEST_F(StageEditorTest, LoadRefusesATwinThatASaveWouldRefuse) {
+    constexpr std::size_t longest = BaseStageEditor::LongestTwin;
+    Open("EndlessPlayStageEditor", "Endless");
+    MakeBoard(3, 3);
+    Save("a");
+    MakeBoard(2, 2);
+    Save("kept");
+    // A level table that the twin keeps, and writes back, with items as a save writes them.
+    auto twin = FromJson<DebugStageEditorData>(Saved("a", false).Twin);
+    twin.EndlessPlayLevelDataFileName = "steep.json";
+    const auto withItems = [&](std::string_view item, std::size_t count) {
+        std::string text = ToJson(twin);
+        const std::size_t at = text.find(R"("Items":[)", text.find("EndlessPlayLevelData\":")) + 9;
+        std::string items(item);
+        for (std::size_t i = 1; i < count; ++i) (items += ',') += item;
+        return text.insert(at, items);
+    };
+    const std::string item = R"({"ID":1,"Params":{"AscentOzonGauge":1,"FinishTime":2}})";
+    const std::size_t room = longest - 3 - ToJson(twin).size();
+    // As full as the file of a save can be, but for a few bytes.
+    const std::string full = withItems(item, (room + 1) / (item.size() + 1));
+    ASSERT_LE(full.size() + 3, longest);
+    ASSERT_GT(full.size() + 3 + 2 * item.size(), longest);
+
+    struct Case {
+        std::string Twin;
+        std::string Refusal;
+    };
+    const Case cases[] = {
+        // Written back, each item would hold every field.
+        {withItems("{}", 20000),
+         fmt::format("Can't load a.debug.json: saved again, it would be longer than the {} bytes "
+                     "that LOAD reads",
+                     longest)},
+        {full + std::string(longest, ' '),
+         fmt::format("{}: it is longer than the {} bytes that it can be",
+                     LocalFile("a.debug.json").string(), longest)},
+    };
+    for (const Case& example : cases) {
+        SCOPED_TRACE(example.Refusal);
+        Files::Write(LocalFile("a.debug.json"), example.Twin);
+        Load("kept.json");
+        Load("a.json", example.Refusal);
+        EXPECT_THAT(TakeErrors(), ElementsAre(example.Refusal));
+        EXPECT_EQ(TextOf("WdithInputField"), "2");
+    }
+
+    Files::Write(LocalFile("a.debug.json"), full);
+    Load("a.json");
+    EXPECT_EQ(TextOf("LevelFileListDropDown"), "steep.json (as loaded)");
+    PressFor("OverwriteButton", "Saved");
+    EXPECT_EQ(Saved("a", false).Twin, full);
+    // Under a longer name, the twin no longer fits.
+    const std::string longer = "a" + std::string(2 * item.size(), 'a');
+    Type("SaveFileNameInputField", longer);
+    PressFor("SaveButton", "Can't save");
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(fmt::format("Can't save {}: it would be longer than the {} bytes that "
+                                        "LOAD reads",
+                                        LocalFile(longer + ".debug.json").string(), longest)));
+    EXPECT_FALSE(Files::Exists(LocalFile(longer + ".json")));
+    EXPECT_FALSE(Files::Exists(LocalFile(longer + ".debug.json")));
 }
 
 TEST_F(StageEditorTest, AStageWithoutATwinLoadsWithWhatATwinSetsAsANewEditorHasIt) {

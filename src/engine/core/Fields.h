@@ -107,6 +107,13 @@ std::string ToJson(const T& record) {
     return WriteValue(ValueOf(const_cast<T&>(record)));
 }
 
+/// `ToJson` of a record whose text is no longer than `longest` bytes; none for a longer one, which
+/// costs no more to find than one that fits.
+template <Record T>
+std::optional<std::string> ToJson(const T& record, std::size_t longest) {
+    return WriteValue(ValueOf(const_cast<T&>(record)), longest);
+}
+
 /// Absent fields keep their values and unknown ones are ignored. Text that isn't JSON, or a
 /// field of the wrong kind, throws an `Error` that names the field.
 template <Record T>

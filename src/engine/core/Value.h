@@ -92,6 +92,10 @@ Referable* FindMethodOwner(SceneObject& object, std::string_view name);
 void CopyValue(Value to, Value from, const std::function<Referable*(Referable*)>& mapTarget = {});
 
 std::string WriteValue(Value value);
+/// The same for a text of no more than `longest` bytes, or none. It stops as soon as it passes
+/// them, so that a value whose text would be far longer, such as a long list of records that are
+/// written with every field, costs no more than one that fits.
+std::optional<std::string> WriteValue(Value value, std::size_t longest);
 /// Reads a stored record, leniently. Returns how many of its fields the text names.
 std::size_t ReadRecordText(std::string_view text, Value record);
 /// Reads content, strictly: an unknown field is an error, unless it is one of the `otherKeys`

@@ -16,6 +16,9 @@ namespace {
 class ValueWriter {
 public:
     std::string Text;
+    std::size_t Longest = std::string::npos;
+    /// Thrown as the text passes `Longest`.
+    struct TooLong {};
 
     void Write(Value value) {
         const ValueType& type = *value.Type;
@@ -97,6 +100,7 @@ private:
     void WriteRecord(Value record) {
         Text += '{';
         ForEachField(record, [this](std::string_view name, Value field) {
+            if (Text.size() > Longest) throw TooLong();
             WriteString(name);
             Text += ':';
             Write(field);
@@ -108,6 +112,7 @@ private:
     void WriteList(Value list) {
         Text += '[';
         for (std::size_t i = 0; i < list.Type->Count(list.Address); ++i) {
+            if (Text.size() > Longest) throw TooLong();
             Write(list.Type->Element(list.Address, i));
             Text += ',';
         }
@@ -120,6 +125,18 @@ private:
 std::string WriteValue(Value value) {
     ValueWriter writer;
     writer.Write(value);
+    return std::move(writer.Text);
+}
+
+std::optional<std::string> WriteValue(Value value, std::size_t longest) {
+    ValueWriter writer;
+    writer.Longest = longest;
+    try {
+        writer.Write(value);
+    } catch (const ValueWriter::TooLong&) {
+        return std::nullopt;
+    }
+    if (writer.Text.size() > longest) return std::nullopt;
     return std::move(writer.Text);
 }
 

@@ -36,6 +36,17 @@ public:
     static constexpr const char* CloseScene = "DebugStageLoad";
     static const Names BASE_INPUT_FIELD_NAMES;
     static const Names BASE_TOGGLE_NAMES;
+    /// The longest stage that LOAD reads and a save writes, in bytes: more than the largest board,
+    /// whose cells each hold a Zevir and a gimmick's range.
+    static constexpr std::size_t LongestStage = 512 << 10;
+    /// The same for a twin, and for each table that a save copies into it: scores of times a twin
+    /// whose tables hold the levels of endless play. Parsed, a text of empty items takes many
+    /// times its size, and each of them is written back with its defaults, so a longer one would
+    /// hold the game for frames.
+    static constexpr std::size_t LongestTwin = 256 << 10;
+    /// The most files that a list offers of those that the file server has in a folder: more than
+    /// anyone scrolls through, and few enough for the open list to keep to its frame.
+    static constexpr std::size_t LongestList = 1000;
 
     BaseStageEditor();
     ~BaseStageEditor() override;
@@ -86,10 +97,9 @@ protected:
         /// What messages call it, such as "level table steep.json".
         std::string Name;
         ServerFileInfo File;
-        /// Puts the table that the text holds into its place in the twin, and gives the number of
-        /// bytes by which that makes the twin's text longer. Throws for a text that is no such
-        /// table.
-        std::function<std::ptrdiff_t(DebugStageEditorData& twin, std::string_view text)> Fill;
+        /// Puts the table that the text holds into its place in the twin. Throws for a text that
+        /// is no such table.
+        std::function<void(DebugStageEditorData& twin, std::string_view text)> Fill;
     };
     /// The twin that a save writes, as the screen shows it when the save is pressed. The tables
     /// that it is to hold from the file server go into `awaited`, and the save reads them in turn.
@@ -140,16 +150,17 @@ protected:
     };
 
     Routine _UpDateStageFileList();
-    /// The stage files that the server has in a folder under its root. Throws `NoAnswer`, or an
-    /// `ActionFailure` that names the folder when the reply is no list.
+    /// The stage files that the server has in a folder under its root, the first `LongestList` of
+    /// them; the line says when there are more. Throws `NoAnswer`, or an `ActionFailure` that
+    /// names the folder when the reply is no list.
     RoutineOf<std::vector<ServerFileInfo>> ListServerFiles(std::string folder);
     /// None when the file is missing, which is not the same as empty. Throws `NoAnswer`, an
     /// `ActionFailure` when the link is down, and `TooLong` for a text of more than `longest`
     /// bytes.
     RoutineOf<std::optional<std::string>> LoadText(Target type, std::string fileFullPath,
-                                                   std::size_t longest = IO::File::LongestText);
+                                                   std::size_t longest);
     RoutineOf<std::optional<std::string>> _LoadSync(const ServerFileInfo& file) {
-        return LoadText(file.type, file.FullPath());
+        return LoadText(file.type, file.FullPath(), LongestStage);
     }
 
     /// Writes a record, or throws. During a save, the files wait to be written together, once
@@ -157,7 +168,7 @@ protected:
     template <Record T>
     void _save(const std::string& saveFilePath, const T& saveData, Target type) {
         if (!_gathered) return IO::File::Save(saveFilePath, saveData, type, _tcpClient.get());
-        Gather(saveFilePath, type, Stored(saveFilePath, saveData, type));
+        Gather(saveFilePath, StoredWithin(saveFilePath, saveData, type), LongestFileOf<T>());
     }
 
     /// The files directly in a folder, in order.
@@ -194,6 +205,10 @@ private:
     /// down; throws `NoAnswer` when it drops or stays silent for five seconds.
     RoutineOf<std::string> SendTcpMessageAndResultMessage(std::string json);
     RoutineOf<std::string> AwaitReply();
+    /// Closes the link, if it is up, and opens a new one to the same host: an answer that is no
+    /// answer to its request may be that of an earlier one, which would put every later answer one
+    /// behind its request. A failure is reported.
+    void ConnectAnew();
 
     std::string LocalFolder() const;
     std::vector<ServerFileInfo> ListLocalFiles() const;
@@ -210,14 +225,20 @@ private:
         /// The stage file as it is to be written: a local file's bytes, or the server's request.
         std::vector<Files::Content> Written;
         DebugStageEditorData Twin;
-        /// The number of bytes that the twin is to be written as, so far.
-        std::size_t TwinSize = 0;
         std::vector<AwaitedTable> Awaited;
         /// Words for each table that it goes without.
         Names Lacks;
         /// Whether it has been written, or has failed.
         bool IsDone = false;
     };
+    /// A LOAD under way, and whether a save of its file has been pressed since it began, which
+    /// may write that file after LOAD has read it.
+    struct Reading {
+        ServerFileInfo File;
+        bool IsOvertaken = false;
+    };
+    /// Throws when a save of the file waits: LOAD would show what the save then writes over.
+    void CheckNotSaving(const ServerFileInfo& file) const;
     /// Takes what a save writes from the screen. Throws for a faulty input.
     std::shared_ptr<PendingSave> TakeSave(std::string saveFilePath, Target type);
     /// Reads the tables that the save awaits, in turn, unless it is written meanwhile.
@@ -229,8 +250,6 @@ private:
     /// end with the editor. `when` says when that is, for the words on each table.
     void FinishSaves(const std::string& action, const std::string& when);
 
-    /// The longest file that LOAD reads there.
-    static std::size_t LongestFile(Target type);
     /// What a record is written as: a local file's bytes, or the request that stores it on the
     /// server.
     template <Record T>
@@ -239,8 +258,24 @@ private:
                                      : CreateOutPutObjectMessage(
                                            saveData, TcpServer::MessageTarget::File, saveFilePath);
     }
-    /// Adds a file to the save under way. Throws for one that LOAD couldn't read.
-    void Gather(std::string saveFilePath, Target type, std::string bytes);
+    /// The longest file of the record that LOAD reads.
+    template <Record T>
+    static constexpr std::size_t LongestFileOf() {
+        return std::is_same_v<T, DebugStageEditorData> ? LongestTwin : LongestStage;
+    }
+    /// The same, when it is no longer than LOAD reads; none for a longer one, which costs no
+    /// more to find than one that fits.
+    template <Record T>
+    static std::optional<std::string> StoredWithin(const std::string& saveFilePath,
+                                                   const T& saveData, Target type) {
+        if (!ToJson(saveData, LongestFileOf<T>())) return std::nullopt;
+        std::string bytes = Stored(saveFilePath, saveData, type);
+        if (bytes.size() > LongestFileOf<T>()) return std::nullopt;
+        return bytes;
+    }
+    /// Adds a file to the save under way. Throws for none, which is longer than the `longest`
+    /// bytes that LOAD reads.
+    void Gather(std::string saveFilePath, std::optional<std::string> bytes, std::size_t longest);
 
     Ref<Text> _serverConnectStateText;
     /// Tells how the last action went.
@@ -263,6 +298,8 @@ private:
     std::vector<Files::Content>* _gathered = nullptr;
     /// The saves that wait, in the order in which they were pressed.
     std::vector<std::shared_ptr<PendingSave>> _pendingSaves;
+    /// Those of the LOADs under way; each holds its own.
+    std::vector<std::weak_ptr<Reading>> _readings;
     /// Whether a finger is down that didn't land on a control, or on an open list.
     bool _isPainting = false;
     /// Whether the stroke has reached something to paint: as it does, it begins as an action.

@@ -1,8 +1,9 @@
 // The editor's link to the file server, and its listing, loading and saving.
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Time.h"
 #include "engine/services/Files.h"
 #include "engine/ui/controls/Dropdown.h"
-#include "foundation/link/DebugTcpFrame.h"
 #include "foundation/storage/Path.h"
 #include "tools/editors/BaseStageEditor.h"
 #include "tools/link/Client.h"
@@ -22,11 +23,6 @@ constexpr std::size_t LongestSaveName = Files::LongestName - StageDebugFile::Ext
 /// How long a frame waits for a reply. Most come within it, and it keeps the time-out meaningful
 /// where frames are not paced by a display.
 constexpr std::chrono::milliseconds PatiencePerFrame(10);
-/// The longest table that a save reads from the file server, in bytes: far more than a table of
-/// levels holds. Parsed, a table takes many times its text, and each item that it leaves out is
-/// written into the twin with its defaults, so a longer one would take the game far past its
-/// memory and the twin past what LOAD reads.
-constexpr std::size_t LongestTable = 1 << 20;
 
 bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != text.npos;
@@ -63,15 +59,87 @@ bool IsPlainFile(const fs::directory_entry& entry) {
     return isPlainFile;
 }
 
-/// The file server's answer as the record that it must be. One that names none of its fields,
-/// such as `{}`, says nothing, and is refused as text that is no such record is: read with the
-/// fields' defaults, it would pass for "there is no such file", or for an empty folder.
-template <Record T>
-T ReadAnswer(std::string_view reply) {
-    T answer{};
-    if (ReadRecordText(reply, ValueOf(answer)) == 0) throw Error("it names none of its fields");
-    return answer;
-}
+/// Reads the names of a file server's list, as a `FileListData`, and keeps those that `keeps`
+/// takes, up to `most` of them. It reads no further, so that a list of a great many names costs no
+/// more than one of that many.
+class FileListReader : public nlohmann::json_sax<nlohmann::json> {
+public:
+    FileListReader(std::size_t most, std::function<bool(const std::string&)> keeps)
+        : _most(most), _keeps(std::move(keeps)) {}
+
+    /// Throws for a text that is no such list.
+    void Read(std::string_view reply) {
+        if (!nlohmann::json::sax_parse(reply, this) && !IsCut) throw Error("{}", _fault);
+        if (!_isNamed && _fault.empty()) throw Error("it names none of its fields");
+    }
+
+    Names Kept;
+    /// Whether it stopped before the end of the list, having kept `most`.
+    bool IsCut = false;
+
+    bool null() override { return Scalar("null"); }
+    bool boolean(bool) override { return Scalar("true or false"); }
+    bool number_integer(number_integer_t) override { return Scalar("a number"); }
+    bool number_unsigned(number_unsigned_t) override { return Scalar("a number"); }
+    bool number_float(number_float_t, const string_t&) override { return Scalar("a number"); }
+    bool binary(binary_t&) override { return Scalar("binary"); }
+    bool string(string_t& text) override {
+        if (!IsInList()) return Scalar("a text");
+        if (!_keeps(text)) return true;
+        if (Kept.size() == _most) return !(IsCut = true);
+        Kept.push_back(std::move(text));
+        return true;
+    }
+    bool start_object(std::size_t) override { return Open("a record", false); }
+    bool key(string_t& name) override {
+        _isListKey = _depth == 1 && name == "FileList";
+        return true;
+    }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open("a list", true); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t, const std::string&,
+                     const nlohmann::json::exception& error) override {
+        const std::string_view message = error.what();
+        _fault = fmt::format("not JSON: {}", message.substr(message.find("] ") + 2));
+        return false;
+    }
+
+private:
+    bool IsInList() const { return _listDepth && _depth == *_listDepth; }
+    bool Scalar(std::string_view what) {
+        if (IsInList() || (_depth == 1 && _isListKey)) return Fail(what);
+        return true;
+    }
+    bool Open(std::string_view what, bool isList) {
+        if (IsInList()) return Fail(what);
+        if (_depth == 1 && _isListKey) {
+            if (!isList) return Fail(what);
+            _isNamed = true;
+            _listDepth = _depth + 1;
+        }
+        // A list at the top names no field, as `[]` names none for a record's reader.
+        ++_depth;
+        return true;
+    }
+    bool Close() {
+        if (IsInList()) _listDepth.reset();
+        --_depth;
+        return true;
+    }
+    bool Fail(std::string_view found) {
+        _fault = fmt::format("FileList: expected a list of texts, found {}", found);
+        return false;
+    }
+
+    std::size_t _most;
+    std::function<bool(const std::string&)> _keeps;
+    int _depth = 0;
+    bool _isListKey = false;
+    bool _isNamed = false;
+    std::optional<int> _listDepth;
+    std::string _fault;
+};
 
 /// Gathers the files that `_save` is given while it lives.
 class Gathering {
@@ -98,6 +166,12 @@ Names WorkingFilesBeside(const ServerFileInfo& file) {
             names.push_back(working.filename());
     }
     return names;
+}
+
+/// Whether a save to the path writes that file.
+bool IsSameFile(const ServerFileInfo& file, const std::string& path, IO::File::Target type) {
+    return file.type == type &&
+           fs::path(file.FullPath()).lexically_normal() == fs::path(path).lexically_normal();
 }
 
 /// Runs `step`, and names the file in what it throws.
@@ -161,9 +235,14 @@ RoutineOf<std::string> BaseStageEditor::AwaitReply() {
         if (!isConnected || Time::RealtimeSinceStartup() >= deadline) break;
         co_await NextFrame{};
     }
-    // The reply may yet come, and would pass for the next request's. On a new connection it can't.
-    if (IsTcpConnect()) Connect(_tcpClient->ServerIp());
+    // The reply may yet come, and would pass for the next request's.
+    ConnectAnew();
     throw NoAnswer();
+}
+
+void BaseStageEditor::ConnectAnew() {
+    // A new connection owes no reply.
+    if (IsTcpConnect()) Connect(_tcpClient->ServerIp());
 }
 
 RoutineOf<std::optional<std::string>> BaseStageEditor::LoadText(Target type,
@@ -184,6 +263,7 @@ RoutineOf<std::optional<std::string>> BaseStageEditor::LoadText(Target type,
     try {
         existence = ReadAnswer<ExistFileData>(reply);
     } catch (const Error& error) {
+        ConnectAnew();
         throw ActionFailure("the file server's answer about {} is no {}: {}", fileFullPath,
                             TypeName<ExistFileData>(), error.what());
     }
@@ -206,21 +286,29 @@ RoutineOf<std::vector<ServerFileInfo>> BaseStageEditor::ListServerFiles(std::str
     const std::string reply =
         co_await SendTcpMessageAndResultMessage(CreateFileListMessage(directory));
     if (reply.empty()) co_return files;
-    Names names;
+    FileListReader list(LongestList, [&](const std::string& name) {
+        Names listed = {name};
+        IgnoreItem(listed);
+        if (!listed.empty() && !StaysInFolder(name)) {
+            Log::Warning("Refused the server's \"{}\": it lies outside {}", name, directory);
+            return false;
+        }
+        return !listed.empty();
+    });
     try {
-        names = ReadAnswer<FileListData>(reply).FileList;
+        list.Read(reply);
     } catch (const Error& error) {
+        ConnectAnew();
         throw ActionFailure("the file server's list of {} is no list of files: {}", directory,
                             error.what());
     }
-    IgnoreItem(names);
-    for (const std::string& name : names) {
-        if (StaysInFolder(name)) {
-            files.push_back({Target::Server, directory, name});
-        } else {
-            Log::Warning("Refused the server's \"{}\": it lies outside {}", name, directory);
-        }
+    if (list.IsCut) {
+        Report(Log::Level::Warning,
+               fmt::format("LIST: the file server has more than {} files in {}; the list holds "
+                           "the first {}",
+                           LongestList, directory, LongestList));
     }
+    for (std::string& name : list.Kept) files.push_back({Target::Server, directory, name});
     co_return files;
 }
 
@@ -296,8 +384,16 @@ Routine BaseStageEditor::_OnLoad() {
         throw Error("Can't load {:?}: its name holds a control character", file.filename);
     }
     const std::string name = fs::path(file.filename).stem();
+    CheckNotSaving(file);
+    const auto reading = std::make_shared<Reading>(Reading{file});
+    _readings.push_back(reading);
 
-    const std::optional<std::string> stageText = co_await _LoadSync(file);
+    std::optional<std::string> stageText;
+    try {
+        stageText = co_await _LoadSync(file);
+    } catch (const TooLong& error) {
+        throw Error("Can't load {}: {}", file.filename, error.what());
+    }
     if (!stageText || stageText->empty()) {
         Report(Log::Level::Warning, "Can't load " + file.filename + ": nothing could be read");
         co_return;
@@ -307,20 +403,47 @@ Routine BaseStageEditor::_OnLoad() {
         return CreateStageDataFromJsonText(*stageText);
     });
 
-    const std::optional<std::string> twinText =
-        co_await LoadText(file.type, StageDebugFile::PathBeside(file.FullPath()));
+    const std::string twinPath = StageDebugFile::PathBeside(file.FullPath());
+    const std::string twinName = StageDebugFile::PathBeside(file.filename);
+    std::optional<std::string> twinText;
+    try {
+        twinText = co_await LoadText(file.type, twinPath, LongestTwin);
+    } catch (const TooLong& error) {
+        throw Error("Can't load {}: {}", twinName, error.what());
+    }
     std::optional<DebugStageEditorData> twin;
     // Only a missing twin is none: a stage shown without its damaged twin would be saved over it
     // with the last stage's values.
     if (twinText) {
-        twin = InFile(StageDebugFile::PathBeside(file.filename), [&] {
-            if (twinText->empty()) throw Error("it is empty");
-            if (!CheckPairsOfCurlyBracket(*twinText)) throw Error("its braces don't pair up");
-            return FromJson<DebugStageEditorData>(*twinText);
-        });
-        twin->FileName = name;
+        try {
+            twin = InFile(twinName, [&] {
+                if (twinText->empty()) throw Error("it is empty");
+                if (!CheckPairsOfCurlyBracket(*twinText)) throw Error("its braces don't pair up");
+                auto read = ReadAnswer<DebugStageEditorData>(*twinText);
+                read.FileName = name;
+                // Each item that its tables leave out is written back with its defaults: a short
+                // twin of empty items would take OVERWRITE far past what LOAD reads.
+                if (!StoredWithin(twinPath, read, file.type)) {
+                    throw Error("saved again, it would be longer than the {} bytes that LOAD reads",
+                                LongestTwin);
+                }
+                return read;
+            });
+        } catch (const Error&) {
+            // The server's text that is no twin may be its answer to another request.
+            if (file.type == Target::Server) ConnectAnew();
+            throw;
+        }
     }
 
+    // Or the screen would show what that save then writes over, and OVERWRITE write it back.
+    CheckNotSaving(file);
+    if (reading->IsOvertaken) {
+        throw Error(
+            "Can't load {}: it was saved while it was read, so what was read may be old. "
+            "LOAD it again",
+            file.filename);
+    }
     InFile(file.filename, [&] { _OnLoad(stage, twin ? &*twin : nullptr); });
     _currentSelectStageInfo = file;
     SetSaveFileName(name);
@@ -376,6 +499,12 @@ Routine BaseStageEditor::_saveStageData(std::string saveFilePath, Target type) {
             name, Files::LongestName);
     }
     const std::shared_ptr<PendingSave> save = TakeSave(std::move(saveFilePath), type);
+    std::erase_if(_readings,
+                  [](const std::weak_ptr<Reading>& reading) { return reading.expired(); });
+    for (const std::weak_ptr<Reading>& weak : _readings) {
+        if (const auto reading = weak.lock(); IsSameFile(reading->File, save->Path, type))
+            reading->IsOvertaken = true;
+    }
     // Saves are written in the order in which they were pressed, so that one that waited longer
     // never writes over a later one.
     if (!save->Awaited.empty() || !_pendingSaves.empty()) {
@@ -394,6 +523,17 @@ Routine BaseStageEditor::_saveStageData(std::string saveFilePath, Target type) {
     if (!save->IsDone) WriteSave(*save);
 }
 
+void BaseStageEditor::CheckNotSaving(const ServerFileInfo& file) const {
+    for (const std::shared_ptr<PendingSave>& save : _pendingSaves) {
+        if (!save->IsDone && IsSameFile(file, save->Path, save->Type)) {
+            throw Error(
+                "Can't load {}: its save is still waiting for the file server. LOAD it again "
+                "once it is saved",
+                file.filename);
+        }
+    }
+}
+
 std::shared_ptr<BaseStageEditor::PendingSave> BaseStageEditor::TakeSave(std::string saveFilePath,
                                                                         Target type) {
     // All at once, so that nothing done on the screen while the tables come changes the save.
@@ -405,7 +545,6 @@ std::shared_ptr<BaseStageEditor::PendingSave> BaseStageEditor::TakeSave(std::str
         const Gathering gathering(_gathered, save->Written);
         _SaveNativeStageData(save->Path, type);
     }
-    save->TwinSize = Stored(StageDebugFile::PathBeside(save->Path), save->Twin, type).size();
     return save;
 }
 
@@ -416,7 +555,7 @@ Routine BaseStageEditor::ReceiveTables(std::shared_ptr<PendingSave> save) {
         std::string why;
         bool isTooLong = false;
         try {
-            text = co_await LoadText(table.File.type, table.File.FullPath(), LongestTable);
+            text = co_await LoadText(table.File.type, table.File.FullPath(), LongestTwin);
             if (!text) why = "the file server doesn't have it";
         } catch (const TooLong& error) {
             why = error.what();
@@ -430,21 +569,23 @@ Routine BaseStageEditor::ReceiveTables(std::shared_ptr<PendingSave> save) {
         save->Awaited.erase(save->Awaited.begin());
         if (isTooLong) throw Error("Can't save {}: its {}: {}", save->Path, table.Name, why);
 
-        std::ptrdiff_t growth = 0;
         try {
-            if (text) growth = table.Fill(save->Twin, *text);
+            if (text) table.Fill(save->Twin, *text);
         } catch (const Error& error) {
             why = error.what();
+            // Text that is no table may be the answer to another request.
+            if (table.File.type == Target::Server) ConnectAnew();
         }
         if (!why.empty()) {
             save->Lacks.push_back(fmt::format("its {}: {}", table.Name, why));
             continue;
         }
-        save->TwinSize += growth;
-        if (save->TwinSize > LongestFile(save->Type)) {
+        // Each item that the table leaves out is written with its defaults, so a short table may
+        // make a twin that is far too long.
+        if (!StoredWithin(StageDebugFile::PathBeside(save->Path), save->Twin, save->Type)) {
             throw Error(
                 "Can't save {}: its {} would take its twin past the {} bytes that LOAD reads",
-                save->Path, table.Name, LongestFile(save->Type));
+                save->Path, table.Name, LongestTwin);
         }
     }
 }
@@ -493,17 +634,13 @@ void BaseStageEditor::FinishSaves(const std::string& action, const std::string& 
     }
 }
 
-std::size_t BaseStageEditor::LongestFile(Target type) {
-    // The server's file comes back as one frame.
-    return type == Target::Local ? IO::File::LongestText : DebugTcpFrame::MaxPayloadSize;
-}
-
-void BaseStageEditor::Gather(std::string saveFilePath, Target type, std::string bytes) {
-    if (bytes.size() > LongestFile(type)) {
-        throw Error("Can't save {}: it would be {} bytes long, longer than the {} that LOAD reads",
-                    saveFilePath, bytes.size(), LongestFile(type));
+void BaseStageEditor::Gather(std::string saveFilePath, std::optional<std::string> bytes,
+                             std::size_t longest) {
+    if (!bytes) {
+        throw Error("Can't save {}: it would be longer than the {} bytes that LOAD reads",
+                    saveFilePath, longest);
     }
-    _gathered->push_back({std::move(saveFilePath), std::move(bytes)});
+    _gathered->push_back({std::move(saveFilePath), std::move(*bytes)});
 }
 
 Names BaseStageEditor::GetEnginePathFiles(const std::string& path) {

@@ -38,18 +38,12 @@ bool StaysInFolder(const std::string& name) {
            std::find(path.begin(), path.end(), "..") == path.end();
 }
 
-/// Gives the number of bytes by which the table's text grows.
-template <Record Table>
-std::ptrdiff_t Replace(Table& table, std::string_view text) {
-    Table read = FromJson<Table>(text);
-    const std::ptrdiff_t before = std::ssize(ToJson(table));
-    table = std::move(read);
-    return std::ssize(ToJson(table)) - before;
-}
-
-std::ptrdiff_t ReplaceTable(DebugStageEditorData& twin, int slot, std::string_view text) {
-    return slot == 0 ? Replace(twin.EndlessPlayLevelData, text)
-                     : Replace(twin.EndlessGimmickTimeDataArray.at(slot - 1), text);
+void ReplaceTable(DebugStageEditorData& twin, int slot, std::string_view text) {
+    if (slot == 0) {
+        twin.EndlessPlayLevelData = ReadAnswer<EndlessPlayLevelData>(text);
+    } else {
+        twin.EndlessGimmickTimeDataArray.at(slot - 1) = ReadAnswer<GimmickTimeData>(text);
+    }
 }
 
 }  // namespace
@@ -153,7 +147,7 @@ void EndlessPlayStageEditor::AwaitTable(std::vector<AwaitedTable>& awaited, int 
                                         ServerFileInfo file) {
     awaited.push_back({fmt::format("{} {}", SlotKind(slot), file.filename), std::move(file),
                        [slot](DebugStageEditorData& to, std::string_view text) {
-                           return ReplaceTable(to, slot, text);
+                           ReplaceTable(to, slot, text);
                        }});
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Error.h"
 #include "engine/core/Fields.h"
 
 /// The requests to the file server, and the replies that are records.
@@ -90,5 +91,17 @@ struct ExistFileData {
 
     void Describe(Fields& fields) { fields("Exist", Exist); }
 };
+
+/// The text of an answer of the file server, or of a file, as the record that it must be. One
+/// that names none of its fields, such as `{}` or `[]`, says nothing, and is refused as text that
+/// is no such record is: read with the fields' defaults, it would pass for "there is no such
+/// file", for an empty folder, an empty table or a twin of defaults, and an answer to another
+/// request, such as `{"Exist":true}`, for any of them.
+template <Record T>
+T ReadAnswer(std::string_view text) {
+    T answer{};
+    if (ReadRecordText(text, ValueOf(answer)) == 0) throw Error("it names none of its fields");
+    return answer;
+}
 
 }  // namespace Kovra::Debug::StageEditor

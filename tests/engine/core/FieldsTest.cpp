@@ -49,6 +49,15 @@ TEST(FieldsTest, RecordsAreCompactOrderedAndReadBack) {
     EXPECT_EQ(read.Maybe->At, Vector2(0, 3));
 }
 
+TEST(FieldsTest, ARecordIsWrittenWithinALimitOnlyWhenItsWholeTextFits) {
+    Sample sample;
+    sample.Items.resize(1000);
+    const std::string whole = ToJson(sample);
+    EXPECT_EQ(ToJson(sample, whole.size()), whole);
+    EXPECT_EQ(ToJson(sample, whole.size() - 1), std::nullopt);
+    EXPECT_EQ(ToJson(sample, 100), std::nullopt);
+}
+
 TEST(FieldsTest, AWrongRecordNamesItsField) {
     const std::pair<std::string, const char*> cases[] = {
         {"{", "not JSON"},
