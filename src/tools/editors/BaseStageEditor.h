@@ -173,6 +173,9 @@ protected:
 
     /// The files directly in a folder, in order.
     static Names GetEnginePathFiles(const std::string& path);
+    /// Whether a name, such as one that the file server lists or a twin gives, stays within the
+    /// folder that it is of.
+    static bool StaysInFolder(const std::string& name);
     static std::string GetAssetFileName(const std::string& path);
     /// Keeps the names of stage files.
     static void IgnoreItem(Names& list);

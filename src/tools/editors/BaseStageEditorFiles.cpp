@@ -42,12 +42,6 @@ bool HoldsControlCharacter(std::string_view name) {
         name, [](unsigned char letter) { return letter < 0x20 || letter == 0x7F; });
 }
 
-/// Whether a listed name stays within the folder that it was listed for.
-bool StaysInFolder(const std::string& name) {
-    const fs::path path = IO::File::ConvertOSPathToEnginePath(name);
-    return path.is_relative() && std::find(path.begin(), path.end(), "..") == path.end();
-}
-
 /// Whether a listed entry is a plain file, or a link to one. One that can't be examined, such as a
 /// link that leads round in a loop, is left out with a word in the log, so that the rest is
 /// listed.
@@ -653,6 +647,12 @@ Names BaseStageEditor::GetEnginePathFiles(const std::string& path) {
     if (noFolder) Log::Info("BaseStageEditor::GetEnginePathFiles::is not found path({})", path);
     std::ranges::sort(files);
     return files;
+}
+
+bool BaseStageEditor::StaysInFolder(const std::string& name) {
+    const fs::path path = IO::File::ConvertOSPathToEnginePath(name);
+    return !name.empty() && path.is_relative() &&
+           std::find(path.begin(), path.end(), "..") == path.end();
 }
 
 std::string BaseStageEditor::GetAssetFileName(const std::string& path) {

@@ -31,13 +31,6 @@ bool HoldsTable(const DebugStageEditorData& twin, int slot) {
                        : twin.EndlessGimmickTimeDataArray.at(slot - 1).Items.empty());
 }
 
-/// Whether a name that a twin gives stays in its folder, as those that the file server lists do.
-bool StaysInFolder(const std::string& name) {
-    const std::filesystem::path path = IO::File::ConvertOSPathToEnginePath(name);
-    return !name.empty() && path.is_relative() &&
-           std::find(path.begin(), path.end(), "..") == path.end();
-}
-
 void ReplaceTable(DebugStageEditorData& twin, int slot, std::string_view text) {
     if (slot == 0) {
         twin.EndlessPlayLevelData = ReadAnswer<EndlessPlayLevelData>(text);
