@@ -1552,6 +1552,10 @@ TEST_F(StageEditorTest, ADamagedTwinRefusesTheLoadAndChangesNothing) {
         EXPECT_EQ(onServer ? Server.Read("./Stage/" + twin) : Files::Read(LocalFile(twin)),
                   example.Twin);
     }
+    // A twin of no fields at all is one of defaults.
+    Files::Write(LocalFile("damaged.debug.json"), " { } ");
+    Load("damaged.json", "Loaded damaged.json");
+    EXPECT_EQ(TextOf("MoveDelay"), "0.2");
     fs::remove(LocalFile("damaged.debug.json"));
     Load("damaged.json", "Loaded damaged.json without a twin");
 
