@@ -6,13 +6,14 @@ set -euo pipefail
 build=${1:?usage: $0 BUILD_FOLDER}
 scratch=$(mktemp -d)
 log=$scratch/game.log
-game= display=
+# The game, another copy where a test opens one, and the display.
+game= other= display=
 # Generous, because only a failure waits this long.
 patience=120
 
 finish() {
   local status=$? process
-  for process in $game $display; do
+  for process in $game $other $display; do
     kill "$process" 2>/dev/null && wait "$process" 2>/dev/null || true
   done
   ((status == 0)) || cat "$log" >&2

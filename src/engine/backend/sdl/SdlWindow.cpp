@@ -182,13 +182,20 @@ void SdlWindow::CloseWhenLost() {
     XSetErrorHandler([](Display* display, XErrorEvent* error) {
         if (!watched || error->resourceid != watchedId) {
             Log::Warning("The display refused a request: {}", Describe(display, *error));
-        } else if (!std::exchange(watched->_isLost, true)) {
-            Log::Warning("The window was destroyed from outside ({}): the game quits",
-                         Describe(display, *error));
-            PostQuit();
+        } else {
+            watched->TakeAsDestroyed(Describe(display, *error));
         }
         return 0;
     });
+    // A game that waits in the background asks nothing of its window, so no error tells it that
+    // the window went: the display's word that it was destroyed does.
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
+
+void SdlWindow::TakeAsDestroyed(std::string_view cause) {
+    if (std::exchange(_isLost, true)) return;
+    Log::Warning("The window was destroyed from outside ({}): the game quits", cause);
+    PostQuit();
 }
 
 void SdlWindow::PollEvents() {
@@ -241,6 +248,14 @@ void SdlWindow::Handle(const SDL_Event& event) {
             break;
         case SDL_KEYDOWN:
             HandleKey(event);
+            break;
+        case SDL_SYSWMEVENT:
+            if (const SDL_SysWMmsg& message = *event.syswm.msg;
+                watched == this && message.subsystem == SDL_SYSWM_X11 &&
+                message.msg.x11.event.type == DestroyNotify &&
+                message.msg.x11.event.xdestroywindow.window == watchedId) {
+                TakeAsDestroyed("the display says so");
+            }
             break;
     }
 }

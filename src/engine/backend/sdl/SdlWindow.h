@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Math.h"
 
@@ -51,6 +52,8 @@ private:
     /// A display that goes away, or another program that destroys the window, closes it as the
     /// player would, instead of ending the process before the quit.
     void CloseWhenLost();
+    /// Quits, once, for a window that another program destroyed, saying how that was found.
+    void TakeAsDestroyed(std::string_view cause);
     void FitPicture();
     void RestoreShape();
     void CenterPicture() const;
