@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Ends an endless game at its continue offer from outside, as another program that destroys the
-# window does, also while another window has the focus, and as a terminal that closes does, which hangs up on the game and leaves its log
-# without a reader: each time the game must still end through its quit, with status 0, and record
-# the game once, as declined.
+# window does, also while another window has the focus, and as a terminal that closes does, which
+# hangs up on the game and leaves its log without a reader: each time the game must still end
+# through its quit, with status 0, and record the game once, as declined.
 source "$(dirname "$0")/desktop.sh"
 
 gold=ffc95d
