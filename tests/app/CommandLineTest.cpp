@@ -13,6 +13,7 @@
 #include "foundation/application/Main.h"
 #include "foundation/records/UserData.h"
 #include "support/EngineTest.h"
+#include "support/Tracer.h"
 #include "support/WithoutOverride.h"
 
 namespace Kovra {
@@ -337,6 +338,26 @@ TEST_F(CommandLineTest, AFolderThatCanBeWrittenButNotListedIsKeptToOneCopyAsWell
     }
     first.Ask("quit");
     EXPECT_EQ(first.Wait(), 0);
+}
+
+TEST_F(CommandLineTest, AFolderThatCantItselfBeLockedIsKeptToOneCopyByItsLockFile) {
+    const std::filesystem::path data = _folder.Path() / "data";
+    std::filesystem::create_directory(data);
+    std::optional<Driver> first;
+    {
+        // As on NFS, where an exclusive lock needs a file open for writing, which a folder can't
+        // be.
+        const Tracer failing(
+            {"-o", "/dev/null", "-P", data, "-e", "trace=flock", "-e", "inject=flock:error=EBADF"});
+        if (!failing.IsTraced()) GTEST_SKIP() << "strace can't trace this process";
+        const Log::Capture logged;
+        first.emplace(DriverOptions{.Scene = "Test/Empty", .DataFolder = data});
+        // The lock file holds it, so no word may say that nothing does.
+        EXPECT_FALSE(logged.Contains("Can't lock"));
+    }
+    const Outcome refused = Run("exec </dev/null; kovra-drive --data-dir data");
+    EXPECT_EQ(refused.Status, 1);
+    EXPECT_THAT(refused.Lines, ElementsAre(HasSubstr("data is in use by another copy")));
 }
 
 TEST_F(CommandLineTest, EachSignalThatEndsTheDriverAtTheContinueOfferRecordsTheGameOnce) {

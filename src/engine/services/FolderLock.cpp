@@ -41,36 +41,40 @@ FolderLock::FolderLock(const std::filesystem::path& folder) : _named(folder) {
     if (failure) throw Error("Can't lock {}: {}", folder.string(), failure.message());
     // A name that ends in a separator, as "data/" does, would find no file to be in the folder.
     if (!_folder.has_filename()) _folder = _folder.parent_path();
-    bool hasLocks = true;
+    // Either lock keeps a second copy out, so each is tried even when the other failed: on NFS an
+    // exclusive lock needs a file open for writing, which the folder can't be.
+    int lockFailure = 0;
     const auto lock = [&](int descriptor) {
-        if (flock(descriptor, LOCK_EX | LOCK_NB) == 0 || !hasLocks) return;
+        if (descriptor < 0) return false;
+        if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return true;
         if (errno == EWOULDBLOCK) {
             throw Error(
                 "{} is in use by another copy of the game: close that one first, or give "
                 "another --data-dir",
                 folder.string());
         }
-        hasLocks = false;
-        Log::Warning("Can't lock {}, so nothing keeps a second copy of the game from it: {}",
-                     folder.string(), std::strerror(errno));
+        lockFailure = errno;
+        return false;
     };
     try {
         // The lock goes with the open folder, not with the process: a host that follows another
         // in the same process takes it afresh. A folder that can be written and searched, but
         // not read, can't be opened, and is held by the lock file alone.
         _folderDescriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (_folderDescriptor >= 0) {
-            lock(_folderDescriptor);
-        } else if (errno != EACCES) {
+        if (_folderDescriptor < 0 && errno != EACCES) {
             throw Error("Can't lock {}: {}", folder.string(), std::strerror(errno));
         }
+        bool isLocked = lock(_folderDescriptor);
         TryWriting(folder);
-        // Opened only to be read, as a lock needs no more, so that another user's lock file
-        // opens too; never through a link, and never to wait on a pipe.
+        // Opened to be written where it may be, as a lock on NFS needs, and else only to be read,
+        // so that another user's lock file opens too; never through a link, and never to wait on
+        // a pipe.
         const fs::path lockFile = folder / LockFileName;
-        _fileDescriptor =
-            open(lockFile.c_str(),
-                 O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+        constexpr int Flags = O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+        _fileDescriptor = open(lockFile.c_str(), O_RDWR | Flags, 0644);
+        if (_fileDescriptor < 0 && errno == EACCES) {
+            _fileDescriptor = open(lockFile.c_str(), O_RDONLY | Flags, 0644);
+        }
         struct stat status {};
         if (_fileDescriptor < 0 || fstat(_fileDescriptor, &status) != 0) {
             throw Error("Can't lock {}: {}: {}", folder.string(), lockFile.string(),
@@ -79,7 +83,11 @@ FolderLock::FolderLock(const std::filesystem::path& folder) : _named(folder) {
         if (!S_ISREG(status.st_mode)) {
             throw Error("Can't lock {}: {} is no plain file", folder.string(), lockFile.string());
         }
-        lock(_fileDescriptor);
+        isLocked = lock(_fileDescriptor) || isLocked;
+        if (!isLocked) {
+            Log::Warning("Can't lock {}, so nothing keeps a second copy of the game from it: {}",
+                         folder.string(), std::strerror(lockFailure));
+        }
         if ((_folderDescriptor >= 0 ? fstat(_folderDescriptor, &status)
                                     : stat(folder.c_str(), &status)) != 0) {
             throw Error("Can't lock {}: {}", folder.string(), std::strerror(errno));
