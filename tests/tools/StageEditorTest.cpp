@@ -1372,6 +1372,18 @@ TEST_F(StageEditorTest, AListHoldsNoMoreFilesOfTheServerThanItsLongest) {
     EXPECT_EQ(options[longest], fmt::format("{:04}.json", longest - 1));
     EXPECT_THAT(Names(options.end() - 2, options.end()),
                 ElementsAre("--- local data", "mine.json"));
+
+    // A folder of this copy's holds to the same bound: the open list costs the same.
+    for (std::size_t i = 0; i < longest; ++i)
+        Files::Write(LocalFile(fmt::format("{:04}.json", i)), "{}");
+    PressFor("ListButton", fmt::format("LIST: the local data has more than {} files in {}; the "
+                                       "list holds the first {}",
+                                       longest, LocalFile("").parent_path().string(), longest));
+    for (const Ref<Dropdown>& list : World::FindAll<Dropdown>()) {
+        if (list->Object().Name == "StageFileListDropDown") options = list->Options;
+    }
+    ASSERT_EQ(options.size(), 2 * longest + 2);
+    EXPECT_EQ(options.back(), fmt::format("{:04}.json", longest - 1));
 }
 
 TEST_F(StageEditorTest, ALoadNamesTheWorkingFilesThatASaveCutShortMayHaveLeft) {

@@ -304,17 +304,17 @@ RoutineOf<std::vector<ServerFileInfo>> BaseStageEditor::ListServerFiles(std::str
         throw ActionFailure("the file server's list of {} is no list of files: {}", directory,
                             error.what());
     }
-    if (list.IsCut) {
-        Report(Log::Level::Warning,
-               fmt::format("LIST: the file server has more than {} files in {}; the list holds "
-                           "the first {}",
-                           LongestList, directory, LongestList));
-    }
+    if (list.IsCut) SayListIsCut("the file server", directory);
     for (std::string& name : list.Kept) files.push_back({Target::Server, directory, name});
     co_return files;
 }
 
-std::vector<ServerFileInfo> BaseStageEditor::ListLocalFiles() const {
+void BaseStageEditor::SayListIsCut(std::string_view holder, const std::string& folder) {
+    Warn(fmt::format("LIST: {} has more than {} files in {}; the list holds the first {}", holder,
+                     LongestList, folder, LongestList));
+}
+
+std::vector<ServerFileInfo> BaseStageEditor::ListLocalFiles() {
     const std::string directory = LocalFolder();
     Names names;
     std::error_code failure;
@@ -342,6 +342,10 @@ std::vector<ServerFileInfo> BaseStageEditor::ListLocalFiles() const {
     }
     IgnoreItem(names);
     std::ranges::sort(names);
+    if (names.size() > LongestList) {
+        names.resize(LongestList);
+        SayListIsCut("the local data", directory);
+    }
 
     std::vector<ServerFileInfo> files;
     for (const std::string& name : names) files.push_back({Target::Local, directory, name});
