@@ -1873,12 +1873,18 @@ TEST_F(EndlessSaveTest, ALoadOfAFileThatASaveIsToWriteIsRefused) {
     Choose("LevelFileListDropDown", "None");
     Type("GameOverOzonCount", "1");
     Save("a");
+    // The save writes through links to its files, as LOAD reads through them.
+    fs::create_symlink("a.json", LocalFile("b.json"));
+    fs::create_symlink("a.debug.json", LocalFile("b.debug.json"));
     List();
     Choose("LevelFileListDropDown", "steep.json");
     Type("GameOverOzonCount", "9");
     PressUnanswered("SaveButton");
-    Choose("StageFileListDropDown", "a.json");
-    PressFor("LoadButton", "Can't load a.json: its save is still waiting for the file server");
+    for (const std::string name : {"b.json", "a.json"}) {
+        Choose("StageFileListDropDown", name);
+        PressFor("LoadButton",
+                 "Can't load " + name + ": its save is still waiting for the file server");
+    }
     EXPECT_EQ(TextOf("GameOverOzonCount"), "9");
     Server.SetManner(FileServer::Manner::Answers);
     EXPECT_TRUE(
@@ -1903,6 +1909,7 @@ TEST_F(EndlessSaveTest, ALoadOfAFileThatASaveIsToWriteIsRefused) {
     EXPECT_TRUE(Game->StepUntil(
         [&] { return Label("#Message").starts_with("Can't load far.json: it was saved"); }));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("its save is still waiting"),
+                                          HasSubstr("its save is still waiting"),
                                           HasSubstr("it was saved while it was read")));
     EXPECT_THAT(Server.Read("./Endless/far.json"),
                 testing::StartsWith(R"({"GameOverOzonCount":4,)"));

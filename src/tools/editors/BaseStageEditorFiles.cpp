@@ -170,10 +170,20 @@ Names WorkingFilesBeside(const ServerFileInfo& file) {
     return names;
 }
 
+/// Where a write to the path goes: a local file's through the links that lead from it, as a save
+/// follows them.
+fs::path WrittenPath(const std::string& path, IO::File::Target type) {
+    std::error_code failure;
+    if (type == IO::File::Target::Local) {
+        fs::path followed = fs::weakly_canonical(path, failure);
+        if (!failure) return followed;
+    }
+    return fs::path(path).lexically_normal();
+}
+
 /// Whether a save to the path writes that file.
 bool IsSameFile(const ServerFileInfo& file, const std::string& path, IO::File::Target type) {
-    return file.type == type &&
-           fs::path(file.FullPath()).lexically_normal() == fs::path(path).lexically_normal();
+    return file.type == type && WrittenPath(file.FullPath(), type) == WrittenPath(path, type);
 }
 
 /// Runs `step`, and names the file in what it throws.
