@@ -468,6 +468,11 @@ TEST_F(StageEditorTest, ARefusedSaveIsReportedAndWritesNothing) {
         {"nan", "is not a number"},
         {"3.4e39", "is out of range: a number here lies from -3.4028235e+38 to 3.4028235e+38"},
         {"-1e-320", "is out of range: a number here is 0, or at least 1e-45 either side of it"},
+        // Powers of ten beyond what a count of digits may be added to.
+        {"1e9223372036854775807", "is out of range: a number here lies from"},
+        {"1e99999999999999999999", "is out of range: a number here lies from"},
+        {"0.5e-9223372036854775808", "is out of range: a number here is 0"},
+        {"1e-99999999999999999999", "is out of range: a number here is 0"},
         {"99999999999", "can't be kept exactly: the nearest number that can is 100000000000"},
         {"0.123456789", "can't be kept exactly: the nearest number that can is 0.12345679"},
     };
