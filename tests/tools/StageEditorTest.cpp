@@ -1523,6 +1523,24 @@ TEST_F(StageEditorTest, ASaveThatWorkedShowsWhatItLeftBehind) {
     EXPECT_THAT(Saved("left", false).Stage, HasSubstr(R"("Width":3,)"));
 }
 
+TEST_F(StageEditorTest, AStageThatNamesNoneOfItsFieldsRefusesTheLoad) {
+    for (const auto& [scene, folder] : Editors) {
+        SCOPED_TRACE(scene);
+        Open(scene, folder);
+        MakeBoard(3, 2);
+        Save("kept");
+        // As a twin of no fields at all is one of defaults, a stage of none is the built-in one.
+        for (const char* text : {"[]", R"({"Exist":true})"}) {
+            SCOPED_TRACE(text);
+            Files::Write(LocalFile("odd.json"), text);
+            Load("odd.json", "Can't load odd.json: it names none of its fields");
+            EXPECT_THAT(TakeErrors(),
+                        ElementsAre("Can't load odd.json: it names none of its fields"));
+            EXPECT_EQ(TextOf("WdithInputField"), "3");
+        }
+    }
+}
+
 TEST_F(StageEditorTest, ADamagedTwinRefusesTheLoadAndChangesNothing) {
     OpenSingle();
     MakeBoard(2, 2);
@@ -1957,6 +1975,8 @@ TEST_F(EndlessSaveTest, AnAnswerToAnotherRequestIsRefusedAndPutsTheLinkBackInSte
         {"SaveButton", 1,
          "SAVE: saved " + LocalFile("mine.json").string() +
              " without its level table steep.json: it names none of its fields"},
+        // The stage's text is the answer about the stage.
+        {"LoadButton", 1, "Can't load remote.json: it names none of its fields"},
         // The answer about the twin is the stage's text.
         {"LoadButton", 2,
          "LOAD: the file server's answer about ./Endless/remote.debug.json is no ExistFileData: "

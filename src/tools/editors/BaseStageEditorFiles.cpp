@@ -6,7 +6,6 @@
 #include "engine/ui/controls/Dropdown.h"
 #include "foundation/storage/Path.h"
 #include "tools/editors/BaseStageEditor.h"
-#include "tools/files/Blanks.h"
 #include "tools/link/Client.h"
 #include "tools/link/TcpReceive.h"
 #include "tools/stages/StageFile.h"
@@ -41,13 +40,6 @@ bool ContainsInAnyCase(std::string_view text, std::string_view part) {
 bool HoldsControlCharacter(std::string_view name) {
     return std::ranges::any_of(
         name, [](unsigned char letter) { return letter < 0x20 || letter == 0x7F; });
-}
-
-/// Whether the text is `{}`, with blanks or none.
-bool IsEmptyRecord(std::string_view text) {
-    text = WithoutBlanksAround(text);
-    return text.starts_with('{') && text.ends_with('}') &&
-           WithoutBlanksAround(text.substr(1, text.size() - 2)).empty();
 }
 
 /// Whether a listed entry is a plain file, or a link to one. One that can't be examined, such as a
@@ -414,10 +406,17 @@ Routine BaseStageEditor::_OnLoad() {
         Report(Log::Level::Warning, "Can't load " + file.filename + ": nothing could be read");
         co_return;
     }
-    const std::any stage = InFile(file.filename, [&] {
-        if (!CheckPairsOfCurlyBracket(*stageText)) throw Error("its braces don't pair up");
-        return CreateStageDataFromJsonText(*stageText);
-    });
+    std::any stage;
+    try {
+        stage = InFile(file.filename, [&] {
+            if (!CheckPairsOfCurlyBracket(*stageText)) throw Error("its braces don't pair up");
+            return CreateStageDataFromJsonText(*stageText);
+        });
+    } catch (const Error&) {
+        // The server's text that is no stage may be its answer to another request.
+        if (file.type == Target::Server) ConnectAnew();
+        throw;
+    }
 
     const std::string twinPath = StageDebugFile::PathBeside(file.FullPath());
     const std::string twinName = StageDebugFile::PathBeside(file.filename);
@@ -435,10 +434,7 @@ Routine BaseStageEditor::_OnLoad() {
             twin = InFile(twinName, [&] {
                 if (twinText->empty()) throw Error("it is empty");
                 if (!CheckPairsOfCurlyBracket(*twinText)) throw Error("its braces don't pair up");
-                // A record of no fields at all is a twin of defaults. One whose fields are all of
-                // another kind, or none, may be the server's answer to another request.
-                auto read = IsEmptyRecord(*twinText) ? DebugStageEditorData{}
-                                                     : ReadAnswer<DebugStageEditorData>(*twinText);
+                auto read = ReadFileRecord<DebugStageEditorData>(*twinText);
                 read.FileName = name;
                 // Each item that its tables leave out is written back with its defaults: a short
                 // twin of empty items would take OVERWRITE far past what LOAD reads.
