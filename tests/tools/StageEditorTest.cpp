@@ -468,6 +468,11 @@ TEST_F(StageEditorTest, ARefusedSaveIsReportedAndWritesNothing) {
         {"nan", "is not a number"},
         {"3.4e39", "is out of range: a number here lies from -3.4028235e+38 to 3.4028235e+38"},
         {"-1e-320", "is out of range: a number here is 0, or at least 1e-45 either side of it"},
+        // Powers of ten beyond what a count of digits may be added to.
+        {"1e9223372036854775807", "is out of range: a number here lies from"},
+        {"1e99999999999999999999", "is out of range: a number here lies from"},
+        {"0.5e-9223372036854775808", "is out of range: a number here is 0"},
+        {"1e-99999999999999999999", "is out of range: a number here is 0"},
         {"99999999999", "can't be kept exactly: the nearest number that can is 100000000000"},
         {"0.123456789", "can't be kept exactly: the nearest number that can is 0.12345679"},
     };
@@ -1372,6 +1377,18 @@ TEST_F(StageEditorTest, AListHoldsNoMoreFilesOfTheServerThanItsLongest) {
     EXPECT_EQ(options[longest], fmt::format("{:04}.json", longest - 1));
     EXPECT_THAT(Names(options.end() - 2, options.end()),
                 ElementsAre("--- local data", "mine.json"));
+
+    // A folder of this copy's holds to the same bound: the open list costs the same.
+    for (std::size_t i = 0; i < longest; ++i)
+        Files::Write(LocalFile(fmt::format("{:04}.json", i)), "{}");
+    PressFor("ListButton", fmt::format("LIST: the local data has more than {} files in {}; the "
+                                       "list holds the first {}",
+                                       longest, LocalFile("").parent_path().string(), longest));
+    for (const Ref<Dropdown>& list : World::FindAll<Dropdown>()) {
+        if (list->Object().Name == "StageFileListDropDown") options = list->Options;
+    }
+    ASSERT_EQ(options.size(), 2 * longest + 2);
+    EXPECT_EQ(options.back(), fmt::format("{:04}.json", longest - 1));
 }
 
 TEST_F(StageEditorTest, ALoadNamesTheWorkingFilesThatASaveCutShortMayHaveLeft) {
@@ -1504,6 +1521,24 @@ TEST_F(StageEditorTest, ASaveThatWorkedShowsWhatItLeftBehind) {
     EXPECT_THAT(TakeErrors(), ElementsAre(leftover));
     EXPECT_EQ(Label("#Message"), leftover);
     EXPECT_THAT(Saved("left", false).Stage, HasSubstr(R"("Width":3,)"));
+}
+
+TEST_F(StageEditorTest, AStageThatNamesNoneOfItsFieldsRefusesTheLoad) {
+    for (const auto& [scene, folder] : Editors) {
+        SCOPED_TRACE(scene);
+        Open(scene, folder);
+        MakeBoard(3, 2);
+        Save("kept");
+        // As a twin of no fields at all is one of defaults, a stage of none is the built-in one.
+        for (const char* text : {"[]", R"({"Exist":true})"}) {
+            SCOPED_TRACE(text);
+            Files::Write(LocalFile("odd.json"), text);
+            Load("odd.json", "Can't load odd.json: it names none of its fields");
+            EXPECT_THAT(TakeErrors(),
+                        ElementsAre("Can't load odd.json: it names none of its fields"));
+            EXPECT_EQ(TextOf("WdithInputField"), "3");
+        }
+    }
 }
 
 TEST_F(StageEditorTest, ADamagedTwinRefusesTheLoadAndChangesNothing) {
@@ -1861,12 +1896,18 @@ TEST_F(EndlessSaveTest, ALoadOfAFileThatASaveIsToWriteIsRefused) {
     Choose("LevelFileListDropDown", "None");
     Type("GameOverOzonCount", "1");
     Save("a");
+    // The save writes through links to its files, as LOAD reads through them.
+    fs::create_symlink("a.json", LocalFile("b.json"));
+    fs::create_symlink("a.debug.json", LocalFile("b.debug.json"));
     List();
     Choose("LevelFileListDropDown", "steep.json");
     Type("GameOverOzonCount", "9");
     PressUnanswered("SaveButton");
-    Choose("StageFileListDropDown", "a.json");
-    PressFor("LoadButton", "Can't load a.json: its save is still waiting for the file server");
+    for (const std::string name : {"b.json", "a.json"}) {
+        Choose("StageFileListDropDown", name);
+        PressFor("LoadButton",
+                 "Can't load " + name + ": its save is still waiting for the file server");
+    }
     EXPECT_EQ(TextOf("GameOverOzonCount"), "9");
     Server.SetManner(FileServer::Manner::Answers);
     EXPECT_TRUE(
@@ -1891,6 +1932,7 @@ TEST_F(EndlessSaveTest, ALoadOfAFileThatASaveIsToWriteIsRefused) {
     EXPECT_TRUE(Game->StepUntil(
         [&] { return Label("#Message").starts_with("Can't load far.json: it was saved"); }));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("its save is still waiting"),
+                                          HasSubstr("its save is still waiting"),
                                           HasSubstr("it was saved while it was read")));
     EXPECT_THAT(Server.Read("./Endless/far.json"),
                 testing::StartsWith(R"({"GameOverOzonCount":4,)"));
@@ -1933,6 +1975,8 @@ TEST_F(EndlessSaveTest, AnAnswerToAnotherRequestIsRefusedAndPutsTheLinkBackInSte
         {"SaveButton", 1,
          "SAVE: saved " + LocalFile("mine.json").string() +
              " without its level table steep.json: it names none of its fields"},
+        // The stage's text is the answer about the stage.
+        {"LoadButton", 1, "Can't load remote.json: it names none of its fields"},
         // The answer about the twin is the stage's text.
         {"LoadButton", 2,
          "LOAD: the file server's answer about ./Endless/remote.debug.json is no ExistFileData: "

@@ -44,8 +44,9 @@ public:
     /// times its size, and each of them is written back with its defaults, so a longer one would
     /// hold the game for frames.
     static constexpr std::size_t LongestTwin = 256 << 10;
-    /// The most files that a list offers of those that the file server has in a folder: more than
-    /// anyone scrolls through, and few enough for the open list to keep to its frame.
+    /// The most files that a list offers of those that the file server, or this copy, has in a
+    /// folder: more than anyone scrolls through, and few enough for the open list to keep to its
+    /// frame.
     static constexpr std::size_t LongestList = 1000;
 
     BaseStageEditor();
@@ -214,7 +215,12 @@ private:
     void ConnectAnew();
 
     std::string LocalFolder() const;
-    std::vector<ServerFileInfo> ListLocalFiles() const;
+    /// The stage files in this copy's folder, the first `LongestList` of them in order; the line
+    /// says when there are more.
+    std::vector<ServerFileInfo> ListLocalFiles();
+    /// Says on the line that a list holds only the first `LongestList` files that the holder has
+    /// in the folder.
+    void SayListIsCut(std::string_view holder, const std::string& folder);
     Routine _OnLoad();
     Routine SaveByName();
     Routine OverwriteLoaded();

@@ -6,7 +6,6 @@
 #include "engine/ui/controls/Dropdown.h"
 #include "foundation/storage/Path.h"
 #include "tools/editors/BaseStageEditor.h"
-#include "tools/files/Blanks.h"
 #include "tools/link/Client.h"
 #include "tools/link/TcpReceive.h"
 #include "tools/stages/StageFile.h"
@@ -41,13 +40,6 @@ bool ContainsInAnyCase(std::string_view text, std::string_view part) {
 bool HoldsControlCharacter(std::string_view name) {
     return std::ranges::any_of(
         name, [](unsigned char letter) { return letter < 0x20 || letter == 0x7F; });
-}
-
-/// Whether the text is `{}`, with blanks or none.
-bool IsEmptyRecord(std::string_view text) {
-    text = WithoutBlanksAround(text);
-    return text.starts_with('{') && text.ends_with('}') &&
-           WithoutBlanksAround(text.substr(1, text.size() - 2)).empty();
 }
 
 /// Whether a listed entry is a plain file, or a link to one. One that can't be examined, such as a
@@ -170,10 +162,20 @@ Names WorkingFilesBeside(const ServerFileInfo& file) {
     return names;
 }
 
+/// Where a write to the path goes: a local file's through the links that lead from it, as a save
+/// follows them.
+fs::path WrittenPath(const std::string& path, IO::File::Target type) {
+    std::error_code failure;
+    if (type == IO::File::Target::Local) {
+        fs::path followed = fs::weakly_canonical(path, failure);
+        if (!failure) return followed;
+    }
+    return fs::path(path).lexically_normal();
+}
+
 /// Whether a save to the path writes that file.
 bool IsSameFile(const ServerFileInfo& file, const std::string& path, IO::File::Target type) {
-    return file.type == type &&
-           fs::path(file.FullPath()).lexically_normal() == fs::path(path).lexically_normal();
+    return file.type == type && WrittenPath(file.FullPath(), type) == WrittenPath(path, type);
 }
 
 /// Runs `step`, and names the file in what it throws.
@@ -304,17 +306,17 @@ RoutineOf<std::vector<ServerFileInfo>> BaseStageEditor::ListServerFiles(std::str
         throw ActionFailure("the file server's list of {} is no list of files: {}", directory,
                             error.what());
     }
-    if (list.IsCut) {
-        Report(Log::Level::Warning,
-               fmt::format("LIST: the file server has more than {} files in {}; the list holds "
-                           "the first {}",
-                           LongestList, directory, LongestList));
-    }
+    if (list.IsCut) SayListIsCut("the file server", directory);
     for (std::string& name : list.Kept) files.push_back({Target::Server, directory, name});
     co_return files;
 }
 
-std::vector<ServerFileInfo> BaseStageEditor::ListLocalFiles() const {
+void BaseStageEditor::SayListIsCut(std::string_view holder, const std::string& folder) {
+    Warn(fmt::format("LIST: {} has more than {} files in {}; the list holds the first {}", holder,
+                     LongestList, folder, LongestList));
+}
+
+std::vector<ServerFileInfo> BaseStageEditor::ListLocalFiles() {
     const std::string directory = LocalFolder();
     Names names;
     std::error_code failure;
@@ -342,6 +344,10 @@ std::vector<ServerFileInfo> BaseStageEditor::ListLocalFiles() const {
     }
     IgnoreItem(names);
     std::ranges::sort(names);
+    if (names.size() > LongestList) {
+        names.resize(LongestList);
+        SayListIsCut("the local data", directory);
+    }
 
     std::vector<ServerFileInfo> files;
     for (const std::string& name : names) files.push_back({Target::Local, directory, name});
@@ -400,10 +406,17 @@ Routine BaseStageEditor::_OnLoad() {
         Report(Log::Level::Warning, "Can't load " + file.filename + ": nothing could be read");
         co_return;
     }
-    const std::any stage = InFile(file.filename, [&] {
-        if (!CheckPairsOfCurlyBracket(*stageText)) throw Error("its braces don't pair up");
-        return CreateStageDataFromJsonText(*stageText);
-    });
+    std::any stage;
+    try {
+        stage = InFile(file.filename, [&] {
+            if (!CheckPairsOfCurlyBracket(*stageText)) throw Error("its braces don't pair up");
+            return CreateStageDataFromJsonText(*stageText);
+        });
+    } catch (const Error&) {
+        // The server's text that is no stage may be its answer to another request.
+        if (file.type == Target::Server) ConnectAnew();
+        throw;
+    }
 
     const std::string twinPath = StageDebugFile::PathBeside(file.FullPath());
     const std::string twinName = StageDebugFile::PathBeside(file.filename);
@@ -421,10 +434,7 @@ Routine BaseStageEditor::_OnLoad() {
             twin = InFile(twinName, [&] {
                 if (twinText->empty()) throw Error("it is empty");
                 if (!CheckPairsOfCurlyBracket(*twinText)) throw Error("its braces don't pair up");
-                // A record of no fields at all is a twin of defaults. One whose fields are all of
-                // another kind, or none, may be the server's answer to another request.
-                auto read = IsEmptyRecord(*twinText) ? DebugStageEditorData{}
-                                                     : ReadAnswer<DebugStageEditorData>(*twinText);
+                auto read = ReadFileRecord<DebugStageEditorData>(*twinText);
                 read.FileName = name;
                 // Each item that its tables leave out is written back with its defaults: a short
                 // twin of empty items would take OVERWRITE far past what LOAD reads.

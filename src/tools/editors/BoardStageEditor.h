@@ -4,6 +4,7 @@
 #include "board/game/PacketRecord.h"
 #include "board/game/StageCheck.h"
 #include "tools/editors/BaseStageEditor.h"
+#include "tools/link/Messages.h"
 #include "tools/views/EditorGameFieldUI.h"
 
 namespace Kovra::Debug::StageEditor {
@@ -76,7 +77,7 @@ private:
     }
 
     std::any CreateStageDataFromJsonText(const std::string& text) const final {
-        return FromJson<Stage>(text);
+        return ReadFileRecord<Stage>(text);
     }
 
     void _OnLoad(const std::any& stageData, const DebugStageEditorData* debugStageData) final {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -49,7 +50,15 @@ inline std::optional<Decimal> ReadDecimal(std::string_view text) {
         if (power.starts_with('+')) power.remove_prefix(1);
         const auto [stop, error] =
             std::from_chars(power.data(), power.data() + power.size(), decimal.Exponent);
-        if (error != std::errc()) return std::nullopt;
+        // Far beyond any float either way, and far enough from the ends of the type that the
+        // digits can be counted onto it.
+        constexpr std::int64_t Farthest = std::int64_t(1) << 40;
+        if (error == std::errc::result_out_of_range) {
+            decimal.Exponent = power.starts_with('-') ? -Farthest : Farthest;
+        } else if (error != std::errc()) {
+            return std::nullopt;
+        }
+        decimal.Exponent = std::clamp(decimal.Exponent, -Farthest, Farthest);
         text = text.substr(0, e);
     }
     if (const std::size_t point = text.find('.'); point != text.npos)

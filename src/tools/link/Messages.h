@@ -5,6 +5,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Fields.h"
+#include "tools/files/Blanks.h"
 
 /// The requests to the file server, and the replies that are records.
 namespace Kovra::Debug::TcpServer {
@@ -102,6 +103,22 @@ T ReadAnswer(std::string_view text) {
     T answer{};
     if (ReadRecordText(text, ValueOf(answer)) == 0) throw Error("it names none of its fields");
     return answer;
+}
+
+/// Whether the text is `{}`, with blanks or none.
+inline bool IsEmptyRecord(std::string_view text) {
+    text = WithoutBlanksAround(text);
+    return text.starts_with('{') && text.ends_with('}') &&
+           WithoutBlanksAround(text.substr(1, text.size() - 2)).empty();
+}
+
+/// The text of a stage file or its twin as its record. A record of no fields at all is one of
+/// defaults, as such files have always been read; one whose fields are all of another kind, or
+/// that is no record, may be the server's answer to another request, and is refused as
+/// `ReadAnswer` refuses it.
+template <Record T>
+T ReadFileRecord(std::string_view text) {
+    return IsEmptyRecord(text) ? FromJson<T>(text) : ReadAnswer<T>(text);
 }
 
 }  // namespace Kovra::Debug::StageEditor
