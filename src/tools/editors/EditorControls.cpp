@@ -181,6 +181,20 @@ void EditorControls::SetDropDownItemFromItemName(Dropdown& target, std::string_v
                          : static_cast<int>(found - target.Options.begin()));
 }
 
+std::string EditorControls::GetDropDownSelectText(const Dropdown& dropdown) {
+    return dropdown.Caption();
+}
+
+int EditorControls::FindDropDownValueIndex(const Dropdown& dropDown, const std::string& name) {
+    const Names& options = dropDown.Options;
+    return static_cast<int>(options.rend() - std::find(options.rbegin(), options.rend(), name)) - 1;
+}
+
+void EditorControls::SetDropDownValueFromText(Dropdown& dropDown, const std::string& name) {
+    const int index = FindDropDownValueIndex(dropDown, name);
+    if (index >= 0) dropDown.ShowValue(index);
+}
+
 void EditorControls::ShowLoadedChoice(std::string_view dropDown, std::string value,
                                       std::string words, int place) {
     Names options = OptionsBeside(dropDown);
@@ -201,7 +215,7 @@ void EditorControls::ForgetLoadedChoice(std::string_view dropDown) {
 void EditorControls::SetChoiceOptions(std::string_view dropDown, Names options) {
     Dropdown& target = DropDownNamed(dropDown);
     const bool isLoadedChosen = LoadedChoiceOf(dropDown) != nullptr;
-    const std::string chosen = target.Caption();
+    const std::string chosen = GetDropDownSelectText(target);
     const auto loaded = _loadedChoices.find(dropDown);
     if (loaded != _loadedChoices.end()) {
         LoadedChoice& choice = loaded->second;
@@ -209,12 +223,10 @@ void EditorControls::SetChoiceOptions(std::string_view dropDown, Names options) 
         options.insert(options.begin() + choice.Place, choice.Words);
     }
     target.Options = std::move(options);
-    const auto last = std::ranges::find(target.Options.rbegin(), target.Options.rend(), chosen);
     if (isLoadedChosen) {
         target.ShowValue(loaded->second.Place);
     } else {
-        target.ShowValue(
-            last == target.Options.rend() ? 0 : static_cast<int>(target.Options.rend() - last) - 1);
+        target.ShowValue(std::max(FindDropDownValueIndex(target, chosen), 0));
     }
 }
 

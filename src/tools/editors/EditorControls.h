@@ -131,6 +131,13 @@ public:
     static std::string LoadedWords(std::string_view name, std::string_view note = AsLoaded,
                                    std::size_t most = 16);
 
+    /// The text of the chosen option.
+    static std::string GetDropDownSelectText(const Dropdown& dropdown);
+    /// The last option with that text, or -1.
+    static int FindDropDownValueIndex(const Dropdown& dropDown, const std::string& name);
+    /// A name that no option has leaves the choice as it is.
+    static void SetDropDownValueFromText(Dropdown& dropDown, const std::string& name);
+
     /// Offers the value under those words at `place` among the options, and chooses it.
     void ShowLoadedChoice(std::string_view dropDown, std::string value, std::string words,
                           int place);

@@ -50,6 +50,11 @@ private:
         "LevelFileListDropDown", "Layer0FileListDropDown", "Layer1FileListDropDown",
         "Layer2FileListDropDown"};
 
+    Dropdown& LevelFileDropdwonList() const { return DropDownNamed(SlotDropDowns[0]); }
+    Dropdown& Layer0FileDropdwonList() const { return DropDownNamed(SlotDropDowns[1]); }
+    Dropdown& Layer1FileDropdwonList() const { return DropDownNamed(SlotDropDowns[2]); }
+    Dropdown& Layer2FileDropdwonList() const { return DropDownNamed(SlotDropDowns[3]); }
+
     FileList& SlotFiles(int slot);
     static std::string SlotFolder(int slot);
     /// What messages call its table, such as "level table".

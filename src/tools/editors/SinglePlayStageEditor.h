@@ -117,6 +117,20 @@ private:
     void CopyZevirStatusParamToUI(const EnemyDataParam& src) const;
     static void CopyZevirStatusParam(EnemyDataParam& dest, const EnemyDataParam& src);
 
+    Dropdown& BGMDropdwonList() const { return DropDownNamed("BGMSoundDropDown"); }
+    Dropdown& FirstComboSEDropDownList() const { return DropDownNamed("FirstComboSEDropDown"); }
+    Dropdown& TwoComboSEDropDownList() const { return DropDownNamed("TwoComboSEDropDown"); }
+    Dropdown& ThreeComboSEDropDownList() const { return DropDownNamed("ThreeComboSEDropDown"); }
+    Dropdown& FourComboSEDropDownList() const { return DropDownNamed("FourComboSEDropDown"); }
+    Dropdown& FiveComboSEDropDownList() const { return DropDownNamed("FiveComboSEDropDown"); }
+    Dropdown& OtherComboSEDropDownList() const { return DropDownNamed("OtherComboSEDropDown"); }
+    Dropdown& TetriminoPutSEDropDownList() const { return DropDownNamed("TetriminoPutSEDropDown"); }
+    Dropdown& TetriminoCancelSEDropDownList() const {
+        return DropDownNamed("TetriminoCancelSEDropDown");
+    }
+    Dropdown& TetriminoDeleteSEDropDownList() const {
+        return DropDownNamed("TetriminoDeleteSEDropDown");
+    }
     /// The music first, then the effects.
     static const SoundChoice SoundChoices[10];
     void UpdateSoundList();
