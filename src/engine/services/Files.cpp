@@ -59,14 +59,6 @@ fs::path FinalTarget(const fs::path& path) {
     ThrowFailure("write", path, ELOOP);
 }
 
-/// The permission bits of the file that a write is to replace, none for a new one. A read-only
-/// file is replaced as the folder allows, as before, and stays read-only.
-std::optional<mode_t> ModeToKeep(const fs::path& target) {
-    struct stat status {};
-    if (stat(target.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-    return status.st_mode & 07777;
-}
-
 /// Where a write to a file goes, and the permission bits that it keeps there.
 struct Destination {
     fs::path Path;
@@ -93,14 +85,17 @@ Destination DestinationOf(const fs::path& named) {
     fs::path path = FinalTarget(named);
     FolderLock::CheckHeldFor(named);
     FolderLock::CheckHeldFor(path);
+    // The final target is no link: this is what the write replaces, if anything.
     struct stat status {};
-    if (lstat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode)) {
-        if (const std::string_view why = NoPlainFile(status.st_mode); !why.empty()) {
-            throw Error("Can't write {}: {}", path.string(), why);
-        }
+    if (lstat(path.c_str(), &status) != 0) return {std::move(path), std::nullopt};
+    if (const std::string_view why = NoPlainFile(status.st_mode);
+        !why.empty() && !S_ISDIR(status.st_mode)) {
+        throw Error("Can't write {}: {}", path.string(), why);
     }
-    const std::optional<mode_t> mode = ModeToKeep(path);
-    return {std::move(path), mode};
+    // The permission bits of the file that the write replaces: a read-only file is replaced as
+    // the folder allows, as before, and stays read-only.
+    const bool isFile = S_ISREG(status.st_mode);
+    return {std::move(path), isFile ? std::optional<mode_t>(status.st_mode & 07777) : std::nullopt};
 }
 
 /// A file descriptor, closed with its owner.
